@@ -1,0 +1,51 @@
+#include "main_window/main.h"
+#include "platform/forms.h"
+#include "platform/qtmessageboxes.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display the game cannot show a window: say so plainly instead of
+// letting Qt abort with its own message.
+bool hasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!hasDisplay()) {
+        std::fputs("devuvoz: no display found. Devuvoz is a desktop game and needs a graphical session\n"
+                   "(X11 or Wayland). Without one, run it under a virtual display:\n"
+                   "    xvfb-run -a ./devuvoz\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    // The browser engine, loaded later from its plugin, shares OpenGL
+    // contexts with the windows; this must be said before the application
+    // object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Devuvoz"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Forms forms;
+    QtMessageBoxes messages;
+    QObject::connect(&forms, &Forms::lastFormUnloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    auto *main = new Main(FormContext{forms, messages, QCoreApplication::applicationDirPath()});
+    main->Show();
+    const int status = app.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}

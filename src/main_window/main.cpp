@@ -1,0 +1,199 @@
+#include "main_window/main.h"
+
+#include "main_window/unloadallforms.h"
+#include "platform/cp1252.h"
+#include "platform/forms.h"
+#include "platform/messageboxes.h"
+#include "platform/systemcolors.h"
+#include "platform/textfile.h"
+#include "platform/twips.h"
+#include "quiz_window/quiz.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The window's own texts.
+namespace Text {
+const QString caption = QStringLiteral("Zodazerurev");
+const QString title = QStringLiteral("Zuvuzuvav");
+const QString intro = QStringLiteral(
+    "You need all the answers  of the Devuvoz to continue. Meanwhile, you can use this program to save your answers.  ");
+const QString check = QStringLiteral("Check");
+const QString save = QStringLiteral("Save answers");
+const QString fileName = QStringLiteral("Devuvoz.txt");
+const QString loadTitle = QStringLiteral("Load answers");
+const QString saveTitle = QStringLiteral("Save answers");
+const QString keptInBoxes = QStringLiteral("Your answers are still in the boxes.");
+QString unstorable(int year, const QString &character, const QString &file)
+{
+    return QStringLiteral("The answer for %1 holds the character \"%2\", which %3 cannot store "
+                          "(Windows-1252). Nothing was saved; change that answer and save again.")
+        .arg(year)
+        .arg(character)
+        .arg(file);
+}
+QString statusDescription(int year) { return QStringLiteral("Result for %1").arg(year); }
+} // namespace Text
+
+const QColor orange(255, 128, 0);
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+QLabel *label(QWidget *parent, const QString &text, const QRect &rect, const QColor &color)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(rect);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColor(l, color);
+    return l;
+}
+
+} // namespace
+
+Main::Main(const FormContext &context)
+    : Form(context.forms, QStringLiteral("Main"))
+    , m_context(context)
+{
+    createControls();
+    Form_Load();
+}
+
+void Main::createControls()
+{
+    setWindowTitle(Text::caption);
+    setClientSizeTwips(3225, 8235);
+    setAutoFillBackground(true);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, SystemColors::menuText());
+    setPalette(windowPalette);
+
+    Label2 = label(this, Text::title, Twips::rect(600, 240, 1575, 495), orange);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(15.75);
+    titleFont.setWeight(QFont::Normal);
+    Label2->setFont(titleFont);
+
+    Label1 = label(this, Text::intro, Twips::rect(120, 840, 2655, 975), SystemColors::inactiveCaption());
+    Label1->setWordWrap(true);
+
+    for (int i = 0; i < rowCount; ++i) {
+        const int year = 1910 + i;
+        yearLabels.append(label(this, QString::number(year), Twips::rect(360, 2160 + 480 * i, 495, 255),
+                                SystemColors::inactiveCaption()));
+
+        auto *answer = new QLineEdit(this);
+        answer->setObjectName(QStringLiteral("box%1").arg(i));
+        answer->setGeometry(Twips::rect(960, 2040 + 480 * i, 1215, 375));
+        answer->setMaxLength(std::numeric_limits<int>::max());
+        answer->setAccessibleName(QString::number(year));
+        QPalette boxPalette = answer->palette();
+        boxPalette.setColor(QPalette::Base, SystemColors::activeCaption());
+        boxPalette.setColor(QPalette::Text, SystemColors::desktop());
+        answer->setPalette(boxPalette);
+        box.append(answer);
+
+        QLabel *status = label(this, QString::number(1910), Twips::rect(2280, 2160 + 480 * i, 495, 255),
+                               SystemColors::inactiveCaption());
+        status->setObjectName(QStringLiteral("c%1").arg(i));
+        status->setAccessibleDescription(Text::statusDescription(year));
+        c.append(status);
+    }
+
+    check = new QPushButton(Text::check, this);
+    check->setObjectName(QStringLiteral("check"));
+    check->setGeometry(Twips::rect(600, 7080, 1455, 375));
+    connect(check, &QPushButton::clicked, this, [this] { check_Click(); });
+
+    Command1 = new QPushButton(Text::save, this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::rect(600, 7680, 1455, 375));
+    QPalette savePalette = Command1->palette();
+    savePalette.setColor(QPalette::Button, orange);
+    Command1->setPalette(savePalette);
+    Command1->setAutoFillBackground(true);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    // Focus order: the ten boxes, then Check, then Save answers.
+    QWidget *previous = box.first();
+    for (QWidget *next : QList<QWidget *>(box.cbegin() + 1, box.cend()) << check << Command1) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    box.first()->setFocus();
+}
+
+QString Main::answersPath() const
+{
+    return QDir(m_context.folder).filePath(Text::fileName);
+}
+
+void Main::Form_Load()
+{
+    const QString path = answersPath();
+    for (QLabel *status : c)
+        status->clear();
+
+    if (!TextFile::exists(path)) {
+        const QString error = TextFile::createEmpty(path);
+        if (!error.isEmpty())
+            m_context.messages.warn(Text::loadTitle, error);
+        return;
+    }
+    const TextFile::ReadResult read = TextFile::readLines(path, rowCount);
+    if (!read.ok()) {
+        m_context.messages.warn(Text::loadTitle, read.error);
+        return;
+    }
+    for (int row = 0; row < read.lines.size(); ++row)
+        box[row]->setText(read.lines[row]);
+}
+
+void Main::Command1_Click()
+{
+    QStringList lines;
+    for (int row = 0; row < rowCount; ++row) {
+        const QString text = box[row]->text();
+        const qsizetype bad = Cp1252::firstUnencodable(text);
+        if (bad >= 0) {
+            const QString character = text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1);
+            m_context.messages.warn(Text::saveTitle, Text::unstorable(1910 + row, character, Text::fileName));
+            return;
+        }
+        lines.append(text);
+    }
+    const QString error = TextFile::writeLines(answersPath(), lines);
+    if (!error.isEmpty())
+        m_context.messages.warn(Text::saveTitle, error + QLatin1Char(' ') + Text::keptInBoxes);
+}
+
+void Main::Form_Unload()
+{
+    UnloadAllForms(QString());
+}
+
+void Main::UnloadAllForms(const QString &formToIgnore)
+{
+    ::UnloadAllForms(forms(), formToIgnore);
+}
+
+bool Main::hasQuiz() const
+{
+    return forms().find(QStringLiteral("Quiz")) != nullptr;
+}
+
+Quiz *Main::quiz()
+{
+    if (auto *existing = qobject_cast<Quiz *>(forms().find(QStringLiteral("Quiz"))))
+        return existing;
+    return new Quiz(m_context);
+}

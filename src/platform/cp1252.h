@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The answer files' code page, Windows-1252: one byte per character. All
+// 256 bytes decode; the five bytes the code page leaves undefined (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) decode to U+0081 ... U+009D, as Windows does.
+namespace Cp1252 {
+
+QString decode(QByteArrayView bytes);
+// Index of the first character the code page cannot hold, or -1.
+qsizetype firstUnencodable(QStringView text);
+// Encodes text that holds only encodable characters (see firstUnencodable).
+QByteArray encode(QStringView text);
+
+} // namespace Cp1252
