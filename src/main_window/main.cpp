@@ -124,11 +124,12 @@ void Main::createControls()
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     // Focus order: the ten boxes, then Check, then Save answers.
-    QWidget *previous = box.first();
-    for (QWidget *next : QList<QWidget *>(box.cbegin() + 1, box.cend()) << check << Command1) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    QList<QWidget *> order;
+    for (QLineEdit *answer : std::as_const(box))
+        order << answer;
+    order << check << Command1;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     box.first()->setFocus();
 }
 

@@ -1,0 +1,318 @@
+#include "main_window/main.h"
+#include "main_window/unloadallforms.h"
+#include "support/gamefixture.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString fileName = QStringLiteral("Devuvoz.txt");
+
+QStringList boxTexts(const Main &main)
+{
+    QStringList texts;
+    for (const QLineEdit *b : main.box)
+        texts << b->text();
+    return texts;
+}
+
+// A second form of the test's own, standing in for the quiz window.
+class OtherForm : public Form
+{
+public:
+    OtherForm(Forms &forms, Main &main, int &unloads)
+        : Form(forms, QStringLiteral("Quiz"))
+        , m_main(main)
+        , m_unloads(unloads)
+    {
+    }
+
+protected:
+    void Form_Unload() override
+    {
+        ++m_unloads;
+        m_main.UnloadAllForms(QString());
+    }
+
+private:
+    Main &m_main;
+    int &m_unloads;
+};
+
+} // namespace
+
+class TestMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        GameFixture game;
+        Main main(game.context());
+        QCOMPARE(main.windowTitle(), QStringLiteral("Zodazerurev"));
+        QCOMPARE(main.size(), QSize(215, 549));
+        QCOMPARE(main.Label2->text(), QStringLiteral("Zuvuzuvav"));
+        QCOMPARE(main.Label2->font().pointSizeF(), 15.75);
+        QCOMPARE(main.Label2->geometry(), QRect(40, 16, 105, 33));
+        QCOMPARE(main.Label1->text(), QStringLiteral("You need all the answers  of the Devuvoz to continue. "
+                                                     "Meanwhile, you can use this program to save your answers.  "));
+        QCOMPARE(main.box.size(), 10);
+        QCOMPARE(main.c.size(), 10);
+        QCOMPARE(main.box[0]->geometry(), QRect(64, 136, 81, 25));
+        QCOMPARE(main.box[9]->geometry(), QRect(64, 424, 81, 25));
+        QCOMPARE(main.c[9]->geometry(), QRect(152, 432, 33, 17));
+        QCOMPARE(main.yearLabels[3]->text(), QStringLiteral("1913"));
+        QCOMPARE(main.yearLabels[3]->geometry(), QRect(24, 240, 33, 17));
+        QCOMPARE(main.check->text(), QStringLiteral("Check"));
+        QCOMPARE(main.check->geometry(), QRect(40, 472, 97, 25));
+        QCOMPARE(main.Command1->text(), QStringLiteral("Save answers"));
+        QCOMPARE(main.Command1->geometry(), QRect(40, 512, 97, 25));
+        QCOMPARE(main.Command1->palette().color(QPalette::Button), QColor(255, 128, 0));
+        QCOMPARE(main.box[0]->palette().color(QPalette::Base), QColor(0xA6, 0xCA, 0xF0));
+        QCOMPARE(main.box[0]->palette().color(QPalette::Text), QColor(0x00, 0x4E, 0x98));
+        QCOMPARE(main.palette().color(QPalette::Window), QColor(Qt::black));
+    }
+
+    void focusOrderStartsInTheFirstBox()
+    {
+        GameFixture game;
+        auto *main = new Main(game.context());
+        main->Show();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(QApplication::focusWidget(), main->box[0]);
+        QList<QWidget *> expected(main->box.cbegin(), main->box.cend());
+        expected << main->check << main->Command1;
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected[i]);
+        }
+    }
+
+    void accessibleNames()
+    {
+        GameFixture game;
+        Main main(game.context());
+        main.show();
+        for (int i = 0; i < 10; ++i) {
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(main.box[i]);
+            QVERIFY(box);
+            QCOMPARE(box->text(QAccessible::Name), QString::number(1910 + i));
+            QCOMPARE(box->role(), QAccessible::EditableText);
+        }
+        main.c[2]->setText(QStringLiteral("OK"));
+        QAccessibleInterface *status = QAccessible::queryAccessibleInterface(main.c[2]);
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("OK"));
+        QCOMPARE(status->text(QAccessible::Description), QStringLiteral("Result for 1912"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(main.Command1)->text(QAccessible::Name),
+                 QStringLiteral("Save answers"));
+    }
+
+    void loading_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("boxes");
+
+        const QStringList none(10);
+        QTest::newRow("empty file") << QByteArray() << none;
+        QTest::newRow("three lines")
+            << QByteArray("a\r\nb\r\nc\r\n") << QStringList{"a", "b", "c", "", "", "", "", "", "", ""};
+        QTest::newRow("CR only") << QByteArray("a\rb\r") << QStringList{"a", "b", "", "", "", "", "", "", "", ""};
+        QTest::newRow("lone LF stays")
+            << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c", "", "", "", "", "", "", "", ""};
+        QTest::newRow("unterminated last line")
+            << QByteArray("x\r\ny") << QStringList{"x", "y", "", "", "", "", "", "", "", ""};
+        QTest::newRow("Windows-1252") << QByteArray("caf\xE9\r\n\x80\r\n")
+                                      << QStringList{"café", "€", "", "", "", "", "", "", "", ""};
+        QByteArray twelve;
+        QStringList ten;
+        for (int i = 0; i < 12; ++i) {
+            twelve += QByteArray::number(i) + "\r\n";
+            if (i < 10)
+                ten << QString::number(i);
+        }
+        QTest::newRow("more lines than boxes") << twelve << ten;
+        QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n", 5)
+                                   << QStringList{QString::fromLatin1("a\0b", 3), "", "", "", "", "", "", "", "", ""};
+    }
+
+    void loading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, boxes);
+        GameFixture game;
+        game.writeFile(fileName, content);
+        Main main(game.context());
+        QCOMPARE(boxTexts(main), boxes);
+        for (const QLabel *status : main.c)
+            QCOMPARE(status->text(), QString());
+        QCOMPARE(game.readFile(fileName), content);
+        QVERIFY(game.messages.shown().isEmpty());
+    }
+
+    void missingFileIsCreatedEmpty()
+    {
+        GameFixture game;
+        Main main(game.context());
+        QVERIFY(QFileInfo(game.path(fileName)).isFile());
+        QCOMPARE(QFileInfo(game.path(fileName)).size(), 0);
+        QCOMPARE(boxTexts(main), QStringList(10));
+        QVERIFY(game.messages.shown().isEmpty());
+    }
+
+    void savingWritesTenLines()
+    {
+        GameFixture game;
+        Main main(game.context());
+        QTest::keyClicks(main.box[3], QStringLiteral("harbour"));
+        QTest::mouseClick(main.Command1, Qt::LeftButton);
+        QCOMPARE(game.readFile(fileName), QByteArray("\r\n\r\n\r\nharbour\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+        QCOMPARE(QFileInfo(game.path(fileName)).size(), qint64(QStringLiteral("harbour").size() + 20));
+        QVERIFY(game.messages.shown().isEmpty());
+        for (const QLabel *status : main.c)
+            QCOMPARE(status->text(), QString());
+    }
+
+    void saveAndLoadRoundTrip()
+    {
+        GameFixture game;
+        const QStringList texts{"quillobar", "", " lead", "trail ", "café €", "a\nb", "x", "", "tapmarble", "z"};
+        {
+            Main main(game.context());
+            for (int i = 0; i < 10; ++i)
+                main.box[i]->setText(texts[i]);
+            main.Command1_Click();
+        }
+        Main again(game.context());
+        QCOMPARE(boxTexts(again), texts);
+    }
+
+    void folderInTheWay()
+    {
+        GameFixture game;
+        QVERIFY(QDir(game.folder.path()).mkdir(fileName));
+        Main main(game.context());
+        QCOMPARE(game.messages.count(ScriptedMessageBoxes::Kind::Warning), 1);
+        QVERIFY(game.messages.shown().first().text.contains(fileName));
+
+        main.box[0]->setText(QStringLiteral("quillobar"));
+        main.Command1_Click();
+        QCOMPARE(game.messages.count(ScriptedMessageBoxes::Kind::Warning), 2);
+        const QString message = game.messages.shown().last().text;
+        QVERIFY2(message.contains(fileName) && message.contains(QStringLiteral("folder")), qPrintable(message));
+        QCOMPARE(main.box[0]->text(), QStringLiteral("quillobar"));
+        QVERIFY(QFileInfo(game.path(fileName)).isDir());
+        QVERIFY(main.Command1->isEnabled());
+    }
+
+    void unwritableFolderKeepsTheOldFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("Running as root, which writes through any permission.");
+        GameFixture game;
+        const QByteArray before("old\r\n");
+        game.writeFile(fileName, before);
+        Main main(game.context());
+        QFile::setPermissions(game.folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        main.box[0]->setText(QStringLiteral("new"));
+        main.Command1_Click();
+        QFile::setPermissions(game.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(game.messages.count(ScriptedMessageBoxes::Kind::Warning), 1);
+        QVERIFY(game.messages.shown().first().text.contains(fileName));
+        QCOMPARE(game.readFile(fileName), before);
+        QCOMPARE(main.box[0]->text(), QStringLiteral("new"));
+    }
+
+    void unstorableCharacterRefusesTheSave()
+    {
+        GameFixture game;
+        const QByteArray before("kept\r\n");
+        game.writeFile(fileName, before);
+        Main main(game.context());
+        main.box[4]->setText(QStringLiteral("gall\u0142more"));
+        main.Command1_Click();
+        QCOMPARE(game.messages.count(ScriptedMessageBoxes::Kind::Warning), 1);
+        const QString message = game.messages.shown().first().text;
+        QVERIFY2(message.contains(QStringLiteral("1914")) && message.contains(QStringLiteral("\u0142")),
+                 qPrintable(message));
+        QCOMPARE(game.readFile(fileName), before);
+        QCOMPARE(main.box[4]->text(), QStringLiteral("gall\u0142more"));
+    }
+
+    void closingEndsTheProgramWithoutQuestions()
+    {
+        GameFixture game;
+        QSignalSpy ended(&game.forms, &Forms::lastFormUnloaded);
+        auto *main = new Main(game.context());
+        main->Show();
+        main->box[0]->setText(QStringLiteral("typed"));
+        QVERIFY(main->close());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(game.messages.shown().isEmpty());
+        QCOMPARE(game.readFile(fileName), QByteArray()); // nothing saved at close
+    }
+
+    // Closing either window unloads both, each unload handler once.
+    void closingSequences_data()
+    {
+        QTest::addColumn<bool>("closeOther");
+        QTest::newRow("year-answers window closed") << false;
+        QTest::newRow("other window closed") << true;
+    }
+
+    void closingSequences()
+    {
+        QFETCH(bool, closeOther);
+        GameFixture game;
+        QSignalSpy ended(&game.forms, &Forms::lastFormUnloaded);
+        int otherUnloads = 0;
+        auto *main = new Main(game.context());
+        auto *other = new OtherForm(game.forms, *main, otherUnloads);
+        QCOMPARE(game.forms.loaded(), (QList<Form *>{main, other}));
+        if (closeOther) {
+            main->Hide();
+            other->Show();
+            QVERIFY(other->close());
+        } else {
+            main->Show();
+            QVERIFY(main->close());
+        }
+        QCOMPARE(otherUnloads, 1);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(game.forms.loaded().isEmpty());
+    }
+
+    void unloadAllFormsSparesOnlyTheExactName_data()
+    {
+        QTest::addColumn<QString>("ignore");
+        QTest::addColumn<int>("left");
+        QTest::newRow("Quiz") << QStringLiteral("Quiz") << 1;
+        QTest::newRow("quiz, other case") << QStringLiteral("quiz") << 0;
+    }
+
+    // The routine's own walk, with forms whose unload handlers do nothing.
+    void unloadAllFormsSparesOnlyTheExactName()
+    {
+        QFETCH(QString, ignore);
+        QFETCH(int, left);
+        Forms forms;
+        new Form(forms, QStringLiteral("Main"));
+        new Form(forms, QStringLiteral("Quiz"));
+        ::UnloadAllForms(forms, ignore);
+        QCOMPARE(forms.loaded().size(), left);
+        if (left)
+            QCOMPARE(forms.loaded().first()->name(), QStringLiteral("Quiz"));
+    }
+};
+
+QTEST_MAIN(TestMain)
+#include "tst_main.moc"
