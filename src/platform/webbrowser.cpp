@@ -1,0 +1,143 @@
+#include "platform/webbrowser.h"
+
+#include "platform/browserengine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPluginLoader>
+#include <QResizeEvent>
+#include <QUrl>
+
+WebBrowser::WebBrowser(const EngineFactory &factory, QWidget *parent)
+    : QWidget(parent)
+{
+    if (factory) {
+        m_engine = factory(this);
+        if (!m_engine)
+            m_engineError = tr("the browser engine could not be created.");
+    } else {
+        m_engine = loadPluginEngine(this, &m_engineError);
+    }
+    if (!m_engine) {
+        showFailure();
+        return;
+    }
+    m_engineError.clear();
+    connect(m_engine, &BrowserEngine::topLevelUrlChanged, this, [this](const QUrl &url) {
+        emit NavigateComplete2(url.toString());
+    });
+    if (QWidget *view = m_engine->view())
+        view->setGeometry(rect());
+}
+
+WebBrowser::~WebBrowser()
+{
+    // The engine goes first, so that it can take its view and page down in
+    // the order it needs.
+    delete m_engine;
+}
+
+void WebBrowser::Navigate(const QString &address)
+{
+    if (!m_engine)
+        return;
+    const QUrl url = QUrl::fromUserInput(address);
+    if (url.isEmpty() || !url.isValid())
+        return;
+    // "http://" alone passes as valid, yet names no page.
+    const bool needsHost = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (needsHost && url.host().isEmpty())
+        return;
+    m_engine->navigate(url);
+}
+
+void WebBrowser::GoBack()
+{
+    if (m_engine)
+        m_engine->goBack();
+}
+
+void WebBrowser::GoForward()
+{
+    if (m_engine)
+        m_engine->goForward();
+}
+
+void WebBrowser::Refresh()
+{
+    if (m_engine)
+        m_engine->reload();
+}
+
+QString WebBrowser::pluginFileName()
+{
+    return QStringLiteral("libdevuvoz_webengine.so");
+}
+
+QStringList WebBrowser::pluginFolders()
+{
+    QStringList folders{QCoreApplication::applicationDirPath()};
+#ifdef DEVUVOZ_PLUGIN_BUILD_DIR
+    const QString buildFolder = QStringLiteral(DEVUVOZ_PLUGIN_BUILD_DIR);
+    if (!buildFolder.isEmpty() && QDir(buildFolder) != QDir(folders.constFirst()))
+        folders.append(buildFolder);
+#endif
+    return folders;
+}
+
+BrowserEngine *WebBrowser::loadPluginEngine(QWidget *parent, QString *error, const QStringList &folders)
+{
+    QStringList reasons;
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(pluginFileName());
+        if (!QFileInfo(path).isFile())
+            continue;
+        QPluginLoader loader(path);
+        // The plugin stays loaded for good: the engine's threads outlive
+        // any one browser.
+        auto *factory = qobject_cast<BrowserEngineFactory *>(loader.instance());
+        if (!factory) {
+            reasons.append(loader.isLoaded()
+                               ? tr("%1 is not a browser plugin of this program.").arg(path)
+                               : tr("%1 could not be loaded: %2").arg(path, loader.errorString()));
+            continue;
+        }
+        if (BrowserEngine *engine = factory->create(parent)) {
+            if (error)
+                error->clear();
+            return engine;
+        }
+        reasons.append(tr("%1 could not create a browser.").arg(path));
+    }
+    if (reasons.isEmpty()) {
+        QStringList shown;
+        for (const QString &folder : folders)
+            shown.append(QDir::toNativeSeparators(folder));
+        reasons.append(tr("the browser plugin %1 was not found (looked in: %2).")
+                           .arg(pluginFileName(), shown.join(QStringLiteral(", "))));
+    }
+    if (error)
+        *error = reasons.join(QLatin1Char('\n'));
+    return nullptr;
+}
+
+void WebBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QRect area(QPoint(0, 0), event->size());
+    if (m_engine && m_engine->view())
+        m_engine->view()->setGeometry(area);
+    if (m_failure)
+        m_failure->setGeometry(area);
+}
+
+void WebBrowser::showFailure()
+{
+    m_failure = new QLabel(tr("The web browser could not be started: %1").arg(m_engineError), this);
+    m_failure->setWordWrap(true);
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setTextFormat(Qt::PlainText);
+    m_failure->setGeometry(rect());
+}

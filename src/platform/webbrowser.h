@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/browserengine.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+// The web-browser control of the quiz window: Navigate, GoBack, GoForward,
+// Refresh and the NavigateComplete2 event, over a BrowserEngine. Without an
+// engine factory it loads the Qt WebEngine plugin that sits beside the
+// program; when that fails, the control says so in place of the pages and
+// every operation does nothing.
+class WebBrowser : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using EngineFactory = std::function<BrowserEngine *(QWidget *parent)>;
+
+    explicit WebBrowser(const EngineFactory &factory = {}, QWidget *parent = nullptr);
+    ~WebBrowser() override;
+
+    // Bare host names are completed as QUrl::fromUserInput does; an empty or
+    // unusable address does nothing. Navigation works while hidden too.
+    void Navigate(const QString &address);
+    // Each does nothing when it cannot (no history, no page).
+    void GoBack();
+    void GoForward();
+    void Refresh();
+
+    BrowserEngine *engine() const { return m_engine; }
+    // Why the engine could not be started; empty when it runs.
+    QString engineError() const { return m_engineError; }
+
+    // The file name of the browser plugin.
+    static QString pluginFileName();
+    // Where the plugin is looked for, in order: the program's own folder,
+    // then the bin folder of the build that made it.
+    static QStringList pluginFolders();
+
+    // Loads the Qt WebEngine plugin from the first of folders that holds a
+    // working one and creates an engine under parent; on failure returns
+    // nullptr and sets error.
+    static BrowserEngine *loadPluginEngine(QWidget *parent, QString *error,
+                                           const QStringList &folders = pluginFolders());
+
+signals:
+    void NavigateComplete2(const QString &url);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showFailure();
+
+    // Whoever made the engine may also end it first.
+    QPointer<BrowserEngine> m_engine;
+    QLabel *m_failure = nullptr;
+    QString m_engineError;
+};

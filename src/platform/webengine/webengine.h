@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/browserengine.h"
+
+#include <QPointer>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+// The browser engine over Qt WebEngine. Its profile is off the record, so
+// nothing of what is browsed (cache, cookies, history) reaches the disk.
+class WebEngine final : public BrowserEngine
+{
+    Q_OBJECT
+
+public:
+    // The view becomes a child of parent; the engine itself too.
+    explicit WebEngine(QWidget *parent);
+    ~WebEngine() override;
+
+    QWidget *view() const override;
+    void navigate(const QUrl &url) override;
+    void goBack() override;
+    void goForward() override;
+    void reload() override;
+
+private:
+    QWebEngineProfile *m_profile = nullptr;
+    // The parent widget may delete the view before the engine.
+    QPointer<QWebEngineView> m_view;
+};

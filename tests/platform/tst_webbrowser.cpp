@@ -1,0 +1,558 @@
+#include "platform/webbrowser.h"
+#include "support/fakebrowserengine.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <unistd.h>
+
+namespace {
+
+// Starting Chromium on a busy machine can take a long while.
+constexpr int engineTimeout = 60000;
+
+// A tiny HTTP server on 127.0.0.1 that serves fixed pages and records every
+// path asked for, so that the tests never need the internet.
+class PageServer : public QObject
+{
+public:
+    explicit PageServer(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    // "127.0.0.1:port", without scheme.
+    QString hostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+    QString address(const QString &path) const { return QStringLiteral("http://") + hostAndPort() + path; }
+
+    void setPage(const QString &path, const QByteArray &html) { m_pages.insert(path, html); }
+    void setRedirect(const QString &from, const QString &to) { m_redirects.insert(from, to); }
+    // Requests for path get no answer until release().
+    void hold(const QString &path) { m_held = path; }
+    void release()
+    {
+        m_held.clear();
+        for (const auto &[socket, path] : std::as_const(m_waiting)) {
+            if (socket)
+                answer(socket, path);
+        }
+        m_waiting.clear();
+    }
+
+    int requestCount(const QString &path) const { return int(m_requests.count(path)); }
+    QStringList requests() const { return m_requests; }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            QByteArray &buffer = m_buffers[socket];
+            buffer += socket->readAll();
+            if (!buffer.contains("\r\n\r\n"))
+                return;
+            // "GET /path HTTP/1.1"
+            const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+            m_buffers.remove(socket);
+            const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
+            m_requests.append(path);
+            if (path == m_held)
+                m_waiting.append({socket, path});
+            else
+                answer(socket, path);
+        });
+    }
+
+    void answer(QTcpSocket *socket, const QString &path)
+    {
+        socket->write(response(path));
+        socket->disconnectFromHost();
+    }
+
+    QByteArray response(const QString &path) const
+    {
+        QByteArray status = "200 OK";
+        QByteArray extra;
+        QByteArray body;
+        if (m_redirects.contains(path)) {
+            status = "302 Found";
+            extra = "Location: " + m_redirects.value(path).toLatin1() + "\r\n";
+        } else if (m_pages.contains(path)) {
+            body = m_pages.value(path);
+        } else {
+            status = "404 Not Found";
+            body = "<html><body>Not here</body></html>";
+        }
+        return "HTTP/1.1 " + status + "\r\n" + extra
+             + "Content-Type: text/html; charset=utf-8\r\n"
+               "Cache-Control: no-store\r\n"
+               "Connection: close\r\n"
+               "Content-Length: "
+             + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
+
+    QTcpServer m_server;
+    QHash<QString, QByteArray> m_pages;
+    QHash<QString, QString> m_redirects;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QString m_held;
+    QList<std::pair<QPointer<QTcpSocket>, QString>> m_waiting;
+    QStringList m_requests;
+};
+
+// A page that asks for `marker` once it has been parsed, so that a test can
+// tell when the engine has really shown it.
+QByteArray page(const QString &title, const QString &marker, const QString &extra = {})
+{
+    return QStringLiteral("<html><head><title>%1</title></head><body><p>%1</p>%3<img src=\"%2\"></body></html>")
+        .arg(title, marker, extra)
+        .toUtf8();
+}
+
+QStringList completed(const QSignalSpy &spy)
+{
+    QStringList urls;
+    for (const QList<QVariant> &arguments : spy)
+        urls.append(arguments.at(0).toString());
+    return urls;
+}
+
+} // namespace
+
+class TestWebBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pluginEngineFillsTheControl();
+    void chromiumIsPreparedBeforeItStarts();
+    void navigateReportsTheAddressReached();
+    void bareHostNamesAreCompleted_data();
+    void bareHostNamesAreCompleted();
+    void redirectReportsTheFinalAddress();
+    void pageIsReportedOnlyOnceReached();
+    void unusableAddressesDoNothing_data();
+    void unusableAddressesDoNothing();
+    void unusableAddressesNeverReachTheEngine_data();
+    void unusableAddressesNeverReachTheEngine();
+    void nothingHappensWithoutHistoryOrPage();
+    void backAndForwardFollowTheHistory();
+    void refreshRequestsThePageAgain();
+    void framesNeverReportTheirAddress();
+    void navigatesWhileHidden();
+    void missingPluginIsReported();
+    void brokenPluginIsReported();
+    void failedEngineShowsWhyAndDoesNothing();
+    void nothingIsWrittenToDisk();
+
+private:
+    // A browser over the real engine, sized like the quiz window's pane.
+    std::unique_ptr<WebBrowser> makeBrowser();
+    // Navigates and waits until the page has been shown.
+    void open(WebBrowser &browser, QSignalSpy &spy, const QString &path);
+
+    std::unique_ptr<PageServer> m_server;
+    std::optional<QByteArray> m_flagsBefore;
+};
+
+void TestWebBrowser::initTestCase()
+{
+    // Nothing of the engine is loaded until a browser loads the plugin.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("libQt6WebEngine"));
+    QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        m_flagsBefore = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+}
+
+void TestWebBrowser::init()
+{
+    m_server = std::make_unique<PageServer>();
+    QVERIFY(m_server->listen());
+    m_server->setPage(QStringLiteral("/a.htm"), page(QStringLiteral("A"), QStringLiteral("/a-shown")));
+    m_server->setPage(QStringLiteral("/b.htm"), page(QStringLiteral("B"), QStringLiteral("/b-shown")));
+    m_server->setPage(QStringLiteral("/c.htm"), page(QStringLiteral("C"), QStringLiteral("/c-shown")));
+}
+
+void TestWebBrowser::cleanup()
+{
+    m_server.reset();
+}
+
+std::unique_ptr<WebBrowser> TestWebBrowser::makeBrowser()
+{
+    auto browser = std::make_unique<WebBrowser>();
+    browser->resize(576, 561);
+    return browser;
+}
+
+void TestWebBrowser::open(WebBrowser &browser, QSignalSpy &spy, const QString &path)
+{
+    const QString marker = QString(path).replace(QStringLiteral(".htm"), QStringLiteral("-shown"));
+    const int shown = m_server->requestCount(marker);
+    browser.Navigate(m_server->address(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty() && spy.last().at(0).toString() == m_server->address(path),
+                             engineTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(marker), shown + 1, engineTimeout);
+}
+
+void TestWebBrowser::pluginEngineFillsTheControl()
+{
+    auto browser = makeBrowser();
+    QVERIFY2(browser->engine(), qPrintable(browser->engineError()));
+    QCOMPARE(browser->engineError(), QString());
+    QVERIFY(!browser->findChild<QLabel *>());
+
+    QWidget *view = browser->engine()->view();
+    QVERIFY(view);
+    QCOMPARE(view->parentWidget(), browser.get());
+    browser->show();
+    QCOMPARE(view->geometry(), browser->rect());
+    browser->resize(300, 200);
+    QCOMPARE(view->geometry(), QRect(0, 0, 300, 200));
+}
+
+void TestWebBrowser::chromiumIsPreparedBeforeItStarts()
+{
+    auto browser = makeBrowser();
+    QVERIFY2(browser->engine(), qPrintable(browser->engineError()));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(maps.readAll().contains("libQt6WebEngineCore"));
+
+    // Chromium will not run as root with its sandbox; anyone else keeps it.
+    if (geteuid() == 0)
+        QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
+    else
+        QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+    // Flags given by whoever started the program are left as they are;
+    // without any, the browser is kept from calling home.
+    if (m_flagsBefore)
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), *m_flagsBefore);
+    else
+        QVERIFY(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--disable-background-networking"));
+}
+
+void TestWebBrowser::navigateReportsTheAddressReached()
+{
+    auto browser = makeBrowser();
+    browser->show();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
+    QCOMPARE(m_server->requestCount(QStringLiteral("/a.htm")), 1);
+}
+
+void TestWebBrowser::bareHostNamesAreCompleted_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("host, port and path") << QStringLiteral("%1/b.htm");
+    QTest::newRow("surrounded by blanks") << QStringLiteral("  %1/b.htm ");
+}
+
+void TestWebBrowser::bareHostNamesAreCompleted()
+{
+    QFETCH(QString, typed);
+    auto browser = makeBrowser();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    browser->Navigate(typed.arg(m_server->hostAndPort()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/b-shown")), 1, engineTimeout);
+    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/b.htm"))});
+}
+
+void TestWebBrowser::redirectReportsTheFinalAddress()
+{
+    m_server->setRedirect(QStringLiteral("/old.htm"), QStringLiteral("/c.htm"));
+    auto browser = makeBrowser();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    browser->Navigate(m_server->address(QStringLiteral("/old.htm")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/c-shown")), 1, engineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty(), engineTimeout);
+    QCOMPARE(spy.last().at(0).toString(), m_server->address(QStringLiteral("/c.htm")));
+}
+
+void TestWebBrowser::pageIsReportedOnlyOnceReached()
+{
+    m_server->hold(QStringLiteral("/b.htm"));
+    auto browser = makeBrowser();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    open(*browser, spy, QStringLiteral("/a.htm"));
+
+    browser->Navigate(m_server->address(QStringLiteral("/b.htm")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/b.htm")), 1, engineTimeout);
+    QTest::qWait(300);
+    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
+
+    m_server->release();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, engineTimeout);
+    QCOMPARE(spy.last().at(0).toString(), m_server->address(QStringLiteral("/b.htm")));
+}
+
+void TestWebBrowser::unusableAddressesDoNothing_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("   ");
+    QTest::newRow("blank inside") << QStringLiteral("a b");
+    QTest::newRow("lone bracket") << QStringLiteral("[");
+    QTest::newRow("scheme without host") << QStringLiteral("http://");
+}
+
+void TestWebBrowser::unusableAddressesDoNothing()
+{
+    QFETCH(QString, address);
+    auto browser = makeBrowser();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    browser->Navigate(address);
+    // The next real navigation is the first thing the browser reports, and
+    // it leaves nothing to go back to.
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
+    browser->GoBack();
+    open(*browser, spy, QStringLiteral("/b.htm"));
+    QCOMPARE(completed(spy),
+             (QStringList{m_server->address(QStringLiteral("/a.htm")), m_server->address(QStringLiteral("/b.htm"))}));
+}
+
+void TestWebBrowser::unusableAddressesNeverReachTheEngine_data()
+{
+    unusableAddressesDoNothing_data();
+}
+
+void TestWebBrowser::unusableAddressesNeverReachTheEngine()
+{
+    QFETCH(QString, address);
+    FakeBrowserEngine *fake = nullptr;
+    WebBrowser browser([&fake](QWidget *parent) { return fake = new FakeBrowserEngine(parent); });
+    browser.Navigate(address);
+    QCOMPARE(fake->requests, QStringList());
+}
+
+void TestWebBrowser::nothingHappensWithoutHistoryOrPage()
+{
+    auto browser = makeBrowser();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    browser->GoBack();
+    browser->GoForward();
+    browser->Refresh();
+    QTest::qWait(200);
+    QVERIFY(spy.isEmpty());
+    QVERIFY(m_server->requests().isEmpty());
+
+    // The browser still works, and one page alone leaves no way back or forward.
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    browser->GoBack();
+    browser->GoForward();
+    open(*browser, spy, QStringLiteral("/b.htm"));
+    QCOMPARE(completed(spy),
+             (QStringList{m_server->address(QStringLiteral("/a.htm")), m_server->address(QStringLiteral("/b.htm"))}));
+}
+
+void TestWebBrowser::backAndForwardFollowTheHistory()
+{
+    auto browser = makeBrowser();
+    browser->show();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    open(*browser, spy, QStringLiteral("/b.htm"));
+
+    browser->GoBack();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.last().at(0).toString(), m_server->address(QStringLiteral("/a.htm")), engineTimeout);
+    // Pages are served "no-store", so going back loads A again.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/a-shown")), 2, engineTimeout);
+
+    browser->GoForward();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.last().at(0).toString(), m_server->address(QStringLiteral("/b.htm")), engineTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/b-shown")), 2, engineTimeout);
+
+    // At the newest page there is nothing to go forward to: the next
+    // navigation is the next thing reported.
+    browser->GoForward();
+    open(*browser, spy, QStringLiteral("/c.htm"));
+    const QString a = m_server->address(QStringLiteral("/a.htm"));
+    const QString b = m_server->address(QStringLiteral("/b.htm"));
+    const QString c = m_server->address(QStringLiteral("/c.htm"));
+    QCOMPARE(completed(spy), (QStringList{a, b, a, b, c}));
+}
+
+void TestWebBrowser::refreshRequestsThePageAgain()
+{
+    auto browser = makeBrowser();
+    browser->show();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    QCOMPARE(m_server->requestCount(QStringLiteral("/a.htm")), 1);
+
+    browser->Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/a.htm")), 2, engineTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/a-shown")), 2, engineTimeout);
+    // The page stays where it was.
+    QCOMPARE(spy.last().at(0).toString(), m_server->address(QStringLiteral("/a.htm")));
+}
+
+void TestWebBrowser::framesNeverReportTheirAddress()
+{
+    // The frame first loads one page, which then moves the frame on to a
+    // second; only the second asks for its marker.
+    m_server->setPage(QStringLiteral("/outer.htm"),
+                      page(QStringLiteral("Outer"), QStringLiteral("/outer-shown"),
+                           QStringLiteral("<iframe src=\"/inner.htm\"></iframe>")));
+    m_server->setPage(QStringLiteral("/inner.htm"),
+                      QByteArrayLiteral("<html><body><script>location.href = '/inner2.htm';</script></body></html>"));
+    m_server->setPage(QStringLiteral("/inner2.htm"), page(QStringLiteral("Inner"), QStringLiteral("/inner2-shown")));
+
+    auto browser = makeBrowser();
+    browser->show();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    open(*browser, spy, QStringLiteral("/outer.htm"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/inner.htm")), 1, engineTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/inner2-shown")), 1, engineTimeout);
+    // Give a stray report from the frame every chance to arrive.
+    QTest::qWait(300);
+    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/outer.htm"))});
+}
+
+void TestWebBrowser::navigatesWhileHidden()
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto *browser = new WebBrowser({}, &window);
+    browser->setGeometry(10, 10, 576, 561);
+    browser->hide();
+    window.show();
+    QVERIFY2(browser->engine(), qPrintable(browser->engineError()));
+
+    QSignalSpy spy(browser, &WebBrowser::NavigateComplete2);
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    QVERIFY(!browser->isVisible());
+    open(*browser, spy, QStringLiteral("/b.htm"));
+    browser->GoBack();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.last().at(0).toString(), m_server->address(QStringLiteral("/a.htm")), engineTimeout);
+}
+
+void TestWebBrowser::missingPluginIsReported()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QWidget parent;
+    QString error;
+    QCOMPARE(WebBrowser::loadPluginEngine(&parent, &error, {empty.path()}), nullptr);
+    QVERIFY2(error.contains(WebBrowser::pluginFileName()), qPrintable(error));
+    QVERIFY2(error.contains(empty.path()), qPrintable(error));
+    QVERIFY(parent.children().isEmpty());
+}
+
+void TestWebBrowser::brokenPluginIsReported()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile broken(folder.filePath(WebBrowser::pluginFileName()));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a shared library");
+    broken.close();
+
+    QWidget parent;
+    QString error;
+    QCOMPARE(WebBrowser::loadPluginEngine(&parent, &error, {folder.path()}), nullptr);
+    QVERIFY2(error.contains(QStringLiteral("could not be loaded")), qPrintable(error));
+    QVERIFY2(error.contains(broken.fileName()), qPrintable(error));
+}
+
+void TestWebBrowser::failedEngineShowsWhyAndDoesNothing()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    WebBrowser browser([&empty](QWidget *parent) {
+        return WebBrowser::loadPluginEngine(parent, nullptr, {empty.path()});
+    });
+    browser.resize(576, 561);
+    browser.show();
+    QCOMPARE(browser.engine(), nullptr);
+    QVERIFY(!browser.engineError().isEmpty());
+
+    auto *label = browser.findChild<QLabel *>();
+    QVERIFY(label);
+    QVERIFY2(label->text().startsWith(QStringLiteral("The web browser could not be started")), qPrintable(label->text()));
+    QVERIFY(label->text().contains(browser.engineError()));
+    QCOMPARE(label->geometry(), browser.rect());
+
+    QSignalSpy spy(&browser, &WebBrowser::NavigateComplete2);
+    browser.Navigate(m_server->address(QStringLiteral("/a.htm")));
+    browser.GoBack();
+    browser.GoForward();
+    browser.Refresh();
+    QTest::qWait(200);
+    QVERIFY(spy.isEmpty());
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestWebBrowser::nothingIsWrittenToDisk()
+{
+    // The page leaves a lasting cookie and local storage behind.
+    m_server->setPage(QStringLiteral("/keep.htm"),
+                      page(QStringLiteral("Keep"), QStringLiteral("/keep-shown"),
+                           QStringLiteral("<script>document.cookie = 'kept=1; max-age=86400';"
+                                          "localStorage.setItem('kept', '1');</script>")));
+    {
+        auto browser = makeBrowser();
+        browser->show();
+        QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+        open(*browser, spy, QStringLiteral("/keep.htm"));
+        open(*browser, spy, QStringLiteral("/a.htm"));
+    }
+    QTest::qWait(500);
+    for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        QVERIFY(!folder.isEmpty());
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList written;
+        while (it.hasNext())
+            written.append(it.next());
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char(' '))));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // Whatever the engine might keep goes to folders of this test alone.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
+        const QString folder = home.filePath(QString::fromLatin1(variable));
+        QDir().mkpath(folder);
+        qputenv(variable, folder.toLocal8Bit());
+    }
+
+    // The browser engine shares OpenGL contexts with the windows, as in the game.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestWebBrowser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_webbrowser.moc"
