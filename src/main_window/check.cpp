@@ -1,7 +1,11 @@
 #include "main_window/main.h"
 
 #include "main_window/yearanswers.h"
+#include "platform/picturebutton.h"
+#include "platform/webbrowser.h"
+#include "quiz_window/quiz.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,5 +20,16 @@ void Main::check_Click()
     }
     if (right != rowCount)
         return;
-    // Opening the quiz window comes with the quiz window itself.
+
+    // All ten right: into the quiz window, in its quiz view.
+    Quiz *q = quiz();
+    q->WebBrowser->hide();
+    for (PictureButton *picture : std::as_const(q->nav))
+        picture->hide();
+    q->addressbar->hide();
+    q->Info_Frame->show();
+    Hide();
+    // An empty table counts nothing: this only hides the final step.
+    q->UpdateProgress(AnswerTable{});
+    q->Show();
 }

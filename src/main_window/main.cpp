@@ -2,6 +2,7 @@
 
 #include "main_window/unloadallforms.h"
 #include "platform/cp1252.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/messageboxes.h"
 #include "platform/systemcolors.h"
@@ -72,16 +73,14 @@ void Main::createControls()
 {
     setWindowTitle(Text::caption);
     setClientSizeTwips(3225, 8235);
+    setFont(Fonts::windowDefault());
     setAutoFillBackground(true);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, SystemColors::menuText());
     setPalette(windowPalette);
 
     Label2 = label(this, Text::title, Twips::rect(600, 240, 1575, 495), orange);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(15.75);
-    titleFont.setWeight(QFont::Normal);
-    Label2->setFont(titleFont);
+    Label2->setFont(Fonts::arial(15.75));
 
     Label1 = label(this, Text::intro, Twips::rect(120, 840, 2655, 975), SystemColors::inactiveCaption());
     Label1->setWordWrap(true);

@@ -56,7 +56,6 @@ void Forms::forget(Form *form)
 void Forms::show(Form *form)
 {
     form->QWidget::show();
-    form->raise();
     form->activateWindow();
     activate(form);
 }

@@ -1,0 +1,101 @@
+// The quiz window's answers file and the window events that read or write
+// it: activation, deactivation, unloading and the "Save" picture.
+#include "quiz_window/quiz.h"
+
+#include "main_window/unloadallforms.h"
+#include "platform/cp1252.h"
+#include "platform/messageboxes.h"
+#include "platform/tabcontrol.h"
+#include "platform/textfile.h"
+#include "platform/webbrowser.h"
+
+#include <QLineEdit>
+
+namespace {
+
+namespace Text {
+const QString askTitle = QStringLiteral("Save?");
+const QString ask = QStringLiteral("Save answers?");
+const QString savedTitle = QStringLiteral("Answers saved");
+const QString saved = QStringLiteral("Save succesful");
+const QString loadTitle = QStringLiteral("Load answers");
+const QString saveTitle = QStringLiteral("Save answers");
+const QString keptInBoxes = QStringLiteral("Your answers are still in the boxes.");
+const QString startPage = QStringLiteral("duckduckgo.com");
+QString unstorable(int box, const QString &character)
+{
+    return QStringLiteral("Answer box %1 holds the character \"%2\", which Answers.txt cannot store "
+                          "(Windows-1252). Nothing was saved; change that answer and save again.")
+        .arg(box + 1)
+        .arg(character);
+}
+} // namespace Text
+
+} // namespace
+
+void Quiz::Form_Activate()
+{
+    answerTable = AnswerTables::accepted();
+    loadAnswers();
+    for (int tab = 1; tab < SSTab1->count(); ++tab)
+        SSTab1->setTabLocked(tab, true);
+    UpdateProgress(answerTable);
+    WebBrowser->Navigate(Text::startPage);
+}
+
+void Quiz::loadAnswers()
+{
+    const QString path = answersPath();
+    if (!TextFile::exists(path)) {
+        const QString error = TextFile::createEmpty(path);
+        if (!error.isEmpty())
+            m_context.messages.warn(Text::loadTitle, error);
+        return;
+    }
+    const TextFile::ReadResult read = TextFile::readLines(path, int(PW_answer.size()));
+    if (!read.ok()) {
+        m_context.messages.warn(Text::loadTitle, read.error);
+        return;
+    }
+    for (int k = 0; k < read.lines.size(); ++k)
+        PW_answer[k]->setText(read.lines[k]);
+}
+
+void Quiz::saveAnswers()
+{
+    QStringList lines;
+    for (int k = 0; k < PW_answer.size(); ++k) {
+        const QString text = PW_answer[k]->text();
+        const qsizetype bad = Cp1252::firstUnencodable(text);
+        if (bad >= 0) {
+            m_context.messages.warn(Text::saveTitle,
+                                    Text::unstorable(k, text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1)));
+            return;
+        }
+        lines.append(text);
+    }
+    const QString error = TextFile::writeLines(answersPath(), lines);
+    if (!error.isEmpty()) {
+        m_context.messages.warn(Text::saveTitle, error + QLatin1Char(' ') + Text::keptInBoxes);
+        return;
+    }
+    m_context.messages.inform(Text::savedTitle, Text::saved);
+}
+
+void Quiz::Form_Deactivate()
+{
+    if (m_context.messages.askYesNo(Text::askTitle, Text::ask))
+        saveAnswers();
+}
+
+void Quiz::Form_Unload()
+{
+    if (m_context.messages.askYesNo(Text::askTitle, Text::ask))
+        saveAnswers();
+    UnloadAllForms(forms(), QString());
+}
+
+void Quiz::Image2_Click()
+{
+    saveAnswers();
+}

@@ -1,0 +1,96 @@
+#include "quiz_window/answertable.h"
+#include "quiz_window/progress.h"
+
+#include <QTest>
+
+namespace {
+
+// The accepted answers of the first n boxes, the rest wrong.
+QStringList firstRight(int n)
+{
+    const AnswerTable table = AnswerTables::accepted();
+    QStringList texts;
+    for (int k = 0; k < 17; ++k)
+        texts << (k < n ? table[1][k] : QStringLiteral("Answer"));
+    return texts;
+}
+
+} // namespace
+
+class TestProgress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void acceptedTable()
+    {
+        const AnswerTable table = AnswerTables::accepted();
+        QCOMPARE(table[1][0], QStringLiteral("1862"));
+        QCOMPARE(table[1][13], QStringLiteral("walrus is wet"));
+        QCOMPARE(table[1][16], QStringLiteral("CRisp"));
+        QCOMPARE(table[1][17], QString());
+        QCOMPARE(table[0][0], QString());
+        QCOMPARE(table[20][20], QString());
+    }
+
+    void isRight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("same") << "walnut" << "walnut" << true;
+        QTest::newRow("all capitals") << "MARROWBONE" << "Marrowbone" << true;
+        QTest::newRow("mixed case entry") << "crisp" << "CRisp" << true;
+        QTest::newRow("any mix") << "cRIsP" << "CRisp" << true;
+        QTest::newRow("leading blank") << " walnut" << "walnut" << false;
+        QTest::newRow("trailing blank") << "walnut " << "walnut" << false;
+        QTest::newRow("contains") << "walnuts" << "walnut" << false;
+        QTest::newRow("empty entry, empty box") << "" << "" << false;
+        QTest::newRow("empty entry, text") << "x" << "" << false;
+        QTest::newRow("empty box") << "" << "walnut" << false;
+        QTest::newRow("second form of box 11") << "sleet" << "sleeting" << false;
+    }
+
+    void isRight()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, accepted);
+        QFETCH(bool, right);
+        QCOMPARE(Progress::isRight(text, accepted), right);
+    }
+
+    void countAndUnlock_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QList<int>>("tabs");
+        QTest::addColumn<bool>("lastStep");
+        QTest::newRow("0") << 0 << QList<int>{} << false;
+        QTest::newRow("5") << 5 << QList<int>{} << false;
+        QTest::newRow("6") << 6 << QList<int>{1} << false;
+        QTest::newRow("7") << 7 << QList<int>{1, 2} << false;
+        QTest::newRow("13") << 13 << QList<int>{1, 2} << false;
+        QTest::newRow("14") << 14 << QList<int>{1, 2, 3} << false;
+        QTest::newRow("16") << 16 << QList<int>{1, 2, 3} << false;
+        QTest::newRow("17") << 17 << QList<int>{1, 2, 3} << true;
+    }
+
+    void countAndUnlock()
+    {
+        QFETCH(int, right);
+        QFETCH(QList<int>, tabs);
+        QFETCH(bool, lastStep);
+        const int count = Progress::countRight(firstRight(right), AnswerTables::accepted());
+        QCOMPARE(count, right);
+        QCOMPARE(Progress::tabsUnlockedBy(count), tabs);
+        QCOMPARE(Progress::showsLastStep(count, 17), lastStep);
+    }
+
+    void emptyTableCountsNothing()
+    {
+        QCOMPARE(Progress::countRight(firstRight(17), AnswerTable{}), 0);
+        QCOMPARE(Progress::countRight(QStringList(17), AnswerTable{}), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProgress)
+#include "tst_progress.moc"
