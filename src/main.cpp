@@ -25,10 +25,11 @@ bool hasDisplay()
 int main(int argc, char *argv[])
 {
     if (!hasDisplay()) {
-        std::fputs("devuvoz: no display found. Devuvoz is a desktop game and needs a graphical session\n"
-                   "(X11 or Wayland). Without one, run it under a virtual display:\n"
-                   "    xvfb-run -a ./devuvoz\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "devuvoz: no display found. Devuvoz is a desktop game and needs a graphical session\n"
+                     "(X11 or Wayland). Without one, run it under a virtual display:\n"
+                     "    xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "devuvoz");
         return EXIT_FAILURE;
     }
     // The browser engine, loaded later from its plugin, shares OpenGL
