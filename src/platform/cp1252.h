@@ -13,7 +13,8 @@ namespace Cp1252 {
 QString decode(QByteArrayView bytes);
 // Index of the first character the code page cannot hold, or -1.
 qsizetype firstUnencodable(QStringView text);
-// Encodes text that holds only encodable characters (see firstUnencodable).
+// Encodes text that holds only encodable characters (see firstUnencodable);
+// callers check first, as any other character would come out as "?".
 QByteArray encode(QStringView text);
 
 } // namespace Cp1252

@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/cp1252.h"
+#include "platform/linesplitter.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,10 @@
 
 namespace {
 
-QString failure(const QString &doing, const QString &path, const QString &reason)
+QString failure(const QString &doing, const QString &path, QString reason)
 {
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
     return QStringLiteral("%1 \"%2\": %3.").arg(doing, QDir::toNativeSeparators(path), reason);
 }
 
@@ -24,9 +27,20 @@ QString writeFailure(const QString &path, const QString &reason)
     return failure(QStringLiteral("Could not write"), path, reason);
 }
 
-// A folder or other non-file of that name: say so rather than let the
-// system's reason ("Is a directory") stand alone.
-QString notAFileReason() { return QStringLiteral("a folder or other item of that name is in the way"); }
+// Something other than a normal file carries the name. Checked before
+// opening: a folder's own error is obscure, and a named pipe would block.
+QString inTheWay(const QFileInfo &info)
+{
+    if (!info.exists() || info.isFile())
+        return {};
+    return info.isDir() ? QStringLiteral("a folder of that name is in the way")
+                        : QStringLiteral("an item of that name that is not a normal file is in the way");
+}
+
+QString deviceReason(const QFileDevice &device, const QString &fallback)
+{
+    return device.error() == QFileDevice::NoError ? fallback : device.errorString();
+}
 
 } // namespace
 
@@ -35,13 +49,13 @@ namespace TextFile {
 bool exists(const QString &path)
 {
     const QFileInfo info(path);
-    return info.exists() && info.isFile() && !info.isHidden();
+    return info.isFile() && !info.isHidden();
 }
 
 QString createEmpty(const QString &path)
 {
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
-        return writeFailure(path, notAFileReason());
+    if (const QString reason = inTheWay(QFileInfo(path)); !reason.isEmpty())
+        return writeFailure(path, reason);
     QFile file(path);
     // Append mode: never empties a file that appeared in the meantime.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -49,72 +63,76 @@ QString createEmpty(const QString &path)
     return {};
 }
 
-ReadResult readLines(const QString &path, int maxLines)
+ReadResult readLines(const QString &path, int maxLines, qsizetype maxLineLength)
 {
-    ReadResult result;
-    if (QFileInfo(path).isDir()) {
-        result.error = readFailure(path, notAFileReason());
-        return result;
-    }
+    if (const QString reason = inTheWay(QFileInfo(path)); !reason.isEmpty())
+        return {{}, readFailure(path, reason)};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = readFailure(path, file.errorString());
-        return result;
-    }
-    QByteArray line;
-    bool pendingCr = false; // a CR was the last byte seen: drop a following LF
-    constexpr qint64 chunkSize = 64 * 1024;
-    while (result.lines.size() < maxLines) {
-        const QByteArray chunk = file.read(chunkSize);
-        if (chunk.isEmpty()) {
-            if (file.error() != QFileDevice::NoError) {
-                result.error = readFailure(path, file.errorString());
-                result.lines.clear();
-                return result;
-            }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {{}, readFailure(path, file.errorString())};
+
+    // Bounded in time and memory whatever the file's size: at most maxLines
+    // lines of maxLineLength characters are ever taken in.
+    LineSplitter splitter(maxLines, maxLineLength);
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    while (splitter.wantsMore()) {
+        const qint64 got = file.read(chunk.data(), chunk.size());
+        if (got < 0)
+            return {{}, readFailure(path, deviceReason(file, QStringLiteral("the file could not be read to its end")))};
+        if (got == 0) {
+            splitter.finish();
             break;
         }
-        for (qsizetype i = 0; i < chunk.size() && result.lines.size() < maxLines; ++i) {
-            const char c = chunk[i];
-            if (pendingCr) {
-                pendingCr = false;
-                if (c == '\n')
-                    continue;
-            }
-            if (c == '\r') {
-                result.lines.append(Cp1252::decode(line));
-                line.clear();
-                pendingCr = true;
-            } else {
-                line.append(c);
-            }
-        }
+        splitter.feed(QByteArrayView(chunk.constData(), got));
     }
-    if (!line.isEmpty() && result.lines.size() < maxLines)
-        result.lines.append(Cp1252::decode(line));
-    return result;
+    if (splitter.overlongLine() > 0) {
+        return {{}, readFailure(path, QStringLiteral("line %1 is longer than %2 characters, too long for an answer")
+                                          .arg(splitter.overlongLine())
+                                          .arg(maxLineLength))};
+    }
+    return {splitter.lines(), {}};
 }
 
 QString writeLines(const QString &path, const QStringList &lines)
 {
     QByteArray content;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (Cp1252::firstUnencodable(lines[i]) >= 0) {
+        const QString &line = lines[i];
+        const QString number = QString::number(i + 1);
+        if (Cp1252::firstUnencodable(line) >= 0) {
             return writeFailure(path, QStringLiteral("line %1 holds a character that the file's code page "
-                                                     "(Windows-1252) cannot store").arg(i + 1));
+                                                     "(Windows-1252) cannot store").arg(number));
         }
-        content += Cp1252::encode(lines[i]);
+        if (line.contains(QLatin1Char('\r')))
+            return writeFailure(path, QStringLiteral("line %1 holds a carriage return, which would split it in two").arg(number));
+        if (line.size() > maxLineLength) {
+            return writeFailure(path, QStringLiteral("line %1 is longer than %2 characters, too long for an answer")
+                                          .arg(number, QString::number(maxLineLength)));
+        }
+        content += Cp1252::encode(line);
         content += "\r\n";
     }
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
-        return writeFailure(path, notAFileReason());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeFailure(path, file.errorString());
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+
+    if (const QString reason = inTheWay(QFileInfo(path)); !reason.isEmpty())
         return writeFailure(path, reason);
+    QSaveFile file(path);
+    // Unbuffered, and written in a loop: a short write (a full disk) then
+    // shows here. Buffered, Qt 6.4 loses the error of the final flush and
+    // commit() puts a cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // Qt's own words for this case repeat the path; the plain fact is enough.
+        const QFileInfo info(path);
+        const bool readOnly = info.exists() && !info.isWritable();
+        return writeFailure(path, readOnly ? QStringLiteral("the file is read-only") : file.errorString());
+    }
+    for (qsizetype done = 0; done < content.size();) {
+        const qint64 wrote = file.write(content.constData() + done, content.size() - done);
+        if (wrote <= 0) {
+            const QString reason = deviceReason(file, QStringLiteral("the file could not be written in full"));
+            file.cancelWriting();
+            return writeFailure(path, reason);
+        }
+        done += wrote;
     }
     if (!file.commit())
         return writeFailure(path, file.errorString());

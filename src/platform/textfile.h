@@ -8,8 +8,14 @@
 // line without terminator is a line; an empty file has no lines.
 // Writing: every line ends in CR LF, the last too, and the file is replaced
 // atomically, so that a failed save leaves the previous file whole.
-// Every error is a sentence that names the file and the system's reason.
+// Every error is a sentence that names the file and the reason.
 namespace TextFile {
+
+// The longest line read or written, in characters (one byte each). An answer
+// is a few words; a longer line is refused with a message, never cut short,
+// and never loaded into a box, which would take seconds per megabyte to lay
+// out. Holding writing to the same limit keeps every saved file readable.
+constexpr qsizetype maxLineLength = 1024 * 1024;
 
 struct ReadResult
 {
@@ -19,15 +25,19 @@ struct ReadResult
     bool ok() const { return error.isEmpty(); }
 };
 
-// True only for a normal file: a folder or a hidden file of that name is not
-// taken for it.
+// True only for a normal file: a folder, a hidden file or any other item of
+// that name is not taken for it.
 bool exists(const QString &path);
-// Creates an empty file of zero bytes; returns the error, empty on success.
+// Creates an empty file of zero bytes, or leaves a file that is already
+// there as it is; returns the error, empty on success.
 QString createEmpty(const QString &path);
-// Reads at most maxLines lines; what follows them is never read.
-ReadResult readLines(const QString &path, int maxLines);
-// Writes the lines; returns the error, empty on success. A line holding a
-// character the code page cannot store is refused and nothing is written.
+// Reads at most maxLines lines; what follows them is never read. A line
+// longer than maxLineLength makes the whole read fail.
+ReadResult readLines(const QString &path, int maxLines, qsizetype maxLineLength = TextFile::maxLineLength);
+// Writes the lines; returns the error, empty on success. A line that the file
+// cannot hold as it is (a character the code page cannot store, a CR, which
+// would split it, or more than maxLineLength characters) is refused, and
+// the file is left untouched.
 QString writeLines(const QString &path, const QStringList &lines);
 
 } // namespace TextFile
