@@ -32,10 +32,6 @@ int main(int argc, char *argv[])
                      argc > 0 ? argv[0] : "devuvoz");
         return EXIT_FAILURE;
     }
-    // The browser engine, loaded later from its plugin, shares OpenGL
-    // contexts with the windows; this must be said before the application
-    // object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Devuvoz"));
     QApplication::setQuitOnLastWindowClosed(false);

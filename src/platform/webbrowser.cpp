@@ -6,9 +6,34 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QResizeEvent>
 #include <QUrl>
+
+QT_BEGIN_NAMESPACE
+// Exported by Qt GUI for the browser engine, which shares its OpenGL context.
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
+
+namespace {
+
+// The browser engine needs a global shared OpenGL context, which Qt makes at
+// start only when Qt::AA_ShareOpenGLContexts is set before the application
+// object. Setting that would load the whole OpenGL stack (tens of MiB, tens
+// of milliseconds) before the first window, for a browser the player may
+// never open; so the context is made here, just before the engine loads.
+void prepareSharedGraphicsContext()
+{
+    if (qt_gl_global_share_context())
+        return;
+    auto *context = new QOpenGLContext(qApp);
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+} // namespace
 
 WebBrowser::WebBrowser(const EngineFactory &factory, QWidget *parent)
     : QWidget(parent)
@@ -94,6 +119,7 @@ BrowserEngine *WebBrowser::loadPluginEngine(QWidget *parent, QString *error, con
         const QString path = QDir(folder).filePath(pluginFileName());
         if (!QFileInfo(path).isFile())
             continue;
+        prepareSharedGraphicsContext();
         QPluginLoader loader(path);
         // The plugin stays loaded for good: the engine's threads outlive
         // any one browser.
