@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 
 QString failure(const QString &doing, const QString &path, QString reason)
@@ -120,10 +124,16 @@ QString writeLines(const QString &path, const QStringList &lines)
     // shows here. Buffered, Qt 6.4 loses the error of the final flush and
     // commit() puts a cut-off file in place of the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // Qt's own words for this case repeat the path; the plain fact is enough.
+        // Qt's own words for a file it may not write repeat the path; the
+        // plain fact is enough. A file system mounted read-only is the
+        // system's reason, not the file's permissions.
         const QFileInfo info(path);
-        const bool readOnly = info.exists() && !info.isWritable();
-        return writeFailure(path, readOnly ? QStringLiteral("the file is read-only") : file.errorString());
+        QString reason = file.errorString();
+        if (info.exists() && !info.isWritable()) {
+            const bool readOnlyDisk = access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS;
+            reason = readOnlyDisk ? QString::fromLocal8Bit(std::strerror(EROFS)) : QStringLiteral("the file is read-only");
+        }
+        return writeFailure(path, reason);
     }
     for (qsizetype done = 0; done < content.size();) {
         const qint64 wrote = file.write(content.constData() + done, content.size() - done);

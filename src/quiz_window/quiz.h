@@ -165,8 +165,11 @@ private:
     void connectQuestionHandlers();
     // Loads the answers file into the boxes; creates it empty if missing.
     void loadAnswers();
-    // Writes the answers file and reports the outcome.
-    void saveAnswers();
+    // Writes the answers file and reports the outcome; false if it failed.
+    bool saveAnswers();
 
     FormContext m_context;
+    // A save answered Yes on leaving failed: the boxes hold newer answers
+    // than the file, and the next activation must not load it over them.
+    bool m_keepBoxesOnReturn = false;
 };

@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
 
 namespace Text {
@@ -36,7 +38,8 @@ QString unstorable(int box, const QString &character)
 void Quiz::Form_Activate()
 {
     answerTable = AnswerTables::accepted();
-    loadAnswers();
+    if (!std::exchange(m_keepBoxesOnReturn, false))
+        loadAnswers();
     for (int tab = 1; tab < SSTab1->count(); ++tab)
         SSTab1->setTabLocked(tab, true);
     UpdateProgress(answerTable);
@@ -61,7 +64,7 @@ void Quiz::loadAnswers()
         PW_answer[k]->setText(read.lines[k]);
 }
 
-void Quiz::saveAnswers()
+bool Quiz::saveAnswers()
 {
     QStringList lines;
     for (int k = 0; k < PW_answer.size(); ++k) {
@@ -70,22 +73,23 @@ void Quiz::saveAnswers()
         if (bad >= 0) {
             m_context.messages.warn(Text::saveTitle,
                                     Text::unstorable(k, text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1)));
-            return;
+            return false;
         }
         lines.append(text);
     }
     const QString error = TextFile::writeLines(answersPath(), lines);
     if (!error.isEmpty()) {
         m_context.messages.warn(Text::saveTitle, error + QLatin1Char(' ') + Text::keptInBoxes);
-        return;
+        return false;
     }
     m_context.messages.inform(Text::savedTitle, Text::saved);
+    return true;
 }
 
 void Quiz::Form_Deactivate()
 {
     if (m_context.messages.askYesNo(Text::askTitle, Text::ask))
-        saveAnswers();
+        m_keepBoxesOnReturn = !saveAnswers();
 }
 
 void Quiz::Form_Unload()

@@ -1,0 +1,378 @@
+// The quiz window's answers file when the folder or the disk lets it down: a
+// read-only folder, a folder that carries the file's name, a disk that fills
+// up during a save. Each way of saving is tried: the "Save" picture, Yes on
+// leaving with "Main", Yes on closing. The player is told, naming the file
+// and the reason, never "Save succesful"; the previous file stays as it was;
+// the boxes keep their texts; once the fault is gone, saving works again.
+#include "main_window/main.h"
+#include "platform/picturebutton.h"
+#include "quiz_window/quiz.h"
+#include "support/gamefixture.h"
+#include "support/readonlyfolder.h"
+#include "support/tmpfsmount.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+using Kind = ScriptedMessageBoxes::Kind;
+
+namespace {
+
+const QString answersFile = QStringLiteral("Answers.txt");
+const QString yearFile = QStringLiteral("Devuvoz.txt");
+const QString saveTitle = QStringLiteral("Save answers");
+const QStringList yearAnswers{"quillobar", "plumbstone", "wisps",   "harbour",   "gallimore",
+                              "veranda",   "kettle",     "seagull", "tapmarble", "atfpsfjuvrtrcztd"};
+
+QByteArray lines(const QStringList &texts)
+{
+    QByteArray bytes;
+    for (const QString &t : texts)
+        bytes += t.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QStringList previousAnswers()
+{
+    QStringList texts(Quiz::boxCount, QStringLiteral("old"));
+    texts[0] = QStringLiteral("1862");
+    return texts;
+}
+
+// What the boxes hold after the player typed into three of them.
+QStringList typedAnswers(const QString &box13 = QStringLiteral("walrus is wet"))
+{
+    QStringList texts = previousAnswers();
+    texts[3] = QStringLiteral("Plums");
+    texts[13] = box13;
+    texts[16] = QStringLiteral("crisp");
+    return texts;
+}
+
+QStringList boxTexts(const Quiz &quiz)
+{
+    QStringList texts;
+    for (const QLineEdit *b : quiz.PW_answer)
+        texts << b->text();
+    return texts;
+}
+
+// Types into the boxes until they hold the texts: what a box already begins
+// with is kept and only the rest typed, otherwise its text is typed over.
+void type(Quiz &quiz, const QStringList &texts)
+{
+    for (int k = 0; k < texts.size(); ++k) {
+        QLineEdit *box = quiz.PW_answer[k];
+        if (!box->text().isEmpty() && texts[k].startsWith(box->text())) {
+            box->end(false);
+            QTest::keyClicks(box, texts[k].mid(box->text().size()));
+        } else {
+            box->selectAll();
+            QTest::keyClicks(box, texts[k]);
+        }
+    }
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+QString describe(const QList<ScriptedMessageBoxes::Shown> &shown)
+{
+    QStringList all;
+    for (const auto &s : shown)
+        all << s.title + QStringLiteral(": ") + s.text;
+    return all.join(QStringLiteral(" | "));
+}
+
+// The ways the quiz window saves.
+enum class Route { SavePicture, LeaveYes, CloseYes };
+
+// The year-answers window with ten right answers, checked: the quiz window
+// is open. It records whether a warning had been shown when the program ended.
+struct Session
+{
+    explicit Session(GameFixture &game)
+        : main(new Main(game.context()))
+    {
+        QObject::connect(&game.forms, &Forms::lastFormUnloaded, [this, &game] {
+            ended = true;
+            warningsAtEnd = game.messages.count(Kind::Warning);
+        });
+        main->Show();
+        for (int i = 0; i < 10; ++i)
+            main->box[i]->setText(yearAnswers[i]);
+        QTest::mouseClick(main->check, Qt::LeftButton);
+        quiz = qobject_cast<Quiz *>(game.forms.find(QStringLiteral("Quiz")));
+    }
+
+    void save(Route route, GameFixture &game)
+    {
+        switch (route) {
+        case Route::SavePicture:
+            QTest::mouseClick(quiz->Image2, Qt::LeftButton);
+            break;
+        case Route::LeaveYes:
+            game.messages.script({true});
+            QTest::mouseClick(quiz->Image3, Qt::LeftButton);
+            break;
+        case Route::CloseYes:
+            game.messages.script({true});
+            quiz->close();
+            break;
+        }
+    }
+
+    Main *main = nullptr;
+    Quiz *quiz = nullptr;
+    bool ended = false;
+    int warningsAtEnd = -1;
+};
+
+// The boxes shown by a failed save through the route: the question first
+// where the route asks one, then the warning, and no success notice.
+// The warning may give the reason in any of the wordings.
+QString failedSaveProblem(const QList<ScriptedMessageBoxes::Shown> &shown, Route route, const QStringList &reasons)
+{
+    const qsizetype asked = route == Route::SavePicture ? 0 : 1;
+    if (shown.size() != asked + 1)
+        return QStringLiteral("expected %1 boxes, saw: %2").arg(asked + 1).arg(describe(shown));
+    if (asked && (shown[0].kind != Kind::Question || shown[0].text != QStringLiteral("Save answers?")))
+        return QStringLiteral("expected the question first, saw: ") + describe(shown);
+    const auto &warning = shown[asked];
+    const bool reasonGiven = std::any_of(reasons.cbegin(), reasons.cend(), [&](const QString &reason) {
+        return warning.text.contains(reason, Qt::CaseInsensitive);
+    });
+    if (warning.kind != Kind::Warning || warning.title != saveTitle || !warning.text.contains(answersFile) || !reasonGiven)
+        return QStringLiteral("expected a warning naming %1 and one of \"%2\", saw: %3")
+            .arg(answersFile, reasons.join(QStringLiteral("\", \"")), describe(shown));
+    return {};
+}
+
+void addRoutes()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("Save picture") << Route::SavePicture;
+    QTest::newRow("leaving with Main, Yes") << Route::LeaveYes;
+    QTest::newRow("closing, Yes") << Route::CloseYes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+class TestQuizFaults : public QObject
+{
+    Q_OBJECT
+
+private:
+    // After the failed save: what the window shows, and that it saves again
+    // once the fault is gone.
+    void checkAfterFailure(GameFixture &game, Session &session, Route route, const QStringList &typed,
+                           const std::function<bool()> &removeFault)
+    {
+        if (route == Route::CloseYes) {
+            // Closing is never cancelled; the player was told before the end.
+            QVERIFY(session.ended);
+            QCOMPARE(session.warningsAtEnd, 1);
+            QVERIFY(game.forms.loaded().isEmpty());
+            return;
+        }
+        QCOMPARE(boxTexts(*session.quiz), typed);
+        QCOMPARE(session.quiz->isVisible(), route == Route::SavePicture);
+        QCOMPARE(session.main->isVisible(), route == Route::LeaveYes);
+        QVERIFY(!session.ended);
+        QVERIFY(removeFault());
+        if (route == Route::LeaveYes)
+            return; // what returning does is checked by failedSaveOnLeavingSurvivesTheReturn
+        QTest::mouseClick(session.quiz->Image2, Qt::LeftButton);
+        const auto shown = game.messages.take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, Kind::Notice);
+        QCOMPARE(shown[0].text, QStringLiteral("Save succesful"));
+        QCOMPARE(game.readFile(answersFile), lines(typed));
+    }
+
+private slots:
+    void readOnlyFolder_data()
+    {
+        addRoutes();
+    }
+
+    void readOnlyFolder()
+    {
+        QFETCH(Route, route);
+        GameFixture game;
+        ReadOnlyFolder folder(game.folder.path());
+        if (!folder.usable())
+            QSKIP(qPrintable(QStringLiteral("The folder cannot be made read-only here: %1").arg(folder.reason())));
+        game.writeFile(yearFile, lines(yearAnswers));
+        game.writeFile(answersFile, lines(previousAnswers()));
+        QVERIFY(folder.lock());
+
+        Session session(game);
+        QVERIFY(session.quiz);
+        QVERIFY2(game.messages.shown().isEmpty(), qPrintable(describe(game.messages.shown())));
+        QCOMPARE(boxTexts(*session.quiz), previousAnswers());
+        type(*session.quiz, typedAnswers());
+
+        session.save(route, game);
+        // The system's words: "Read-only file system" or "Permission denied".
+        const QString problem = failedSaveProblem(game.messages.shown(), route, {folder.refusal()});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        game.messages.take();
+        QCOMPARE(game.readFile(answersFile), lines(previousAnswers()));
+        QCOMPARE(folderEntries(game.folder.path()), (QStringList{answersFile, yearFile}));
+        checkAfterFailure(game, session, route, typedAnswers(), [&] { return folder.unlock(); });
+    }
+
+    // With no answers file and a read-only folder, activation cannot create
+    // the file: it says so and still finishes.
+    void readOnlyFolderAtFirstActivation()
+    {
+        GameFixture game;
+        ReadOnlyFolder folder(game.folder.path());
+        if (!folder.usable())
+            QSKIP(qPrintable(QStringLiteral("The folder cannot be made read-only here: %1").arg(folder.reason())));
+        game.writeFile(yearFile, lines(yearAnswers));
+        QVERIFY(folder.lock());
+
+        Session session(game);
+        QVERIFY(session.quiz && session.quiz->isVisible());
+        const auto shown = game.messages.take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, Kind::Warning);
+        QVERIFY2(shown[0].text.contains(answersFile), qPrintable(shown[0].text));
+        QVERIFY(game.engine);
+        QCOMPARE(game.engine->navigated.size(), 1); // activation ran to its end
+        QVERIFY(!QFileInfo::exists(game.path(answersFile)));
+
+        QStringList typed = boxTexts(*session.quiz);
+        typed[0] = QStringLiteral("1862");
+        type(*session.quiz, typed);
+        session.save(Route::SavePicture, game);
+        const QString problem = failedSaveProblem(game.messages.shown(), Route::SavePicture, {folder.refusal()});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        game.messages.take();
+        checkAfterFailure(game, session, Route::SavePicture, typed, [&] { return folder.unlock(); });
+    }
+
+    void folderInTheWay_data()
+    {
+        addRoutes();
+    }
+
+    // A folder takes the file's place while the quiz is open.
+    void folderInTheWay()
+    {
+        QFETCH(Route, route);
+        GameFixture game;
+        game.writeFile(answersFile, lines(previousAnswers()));
+        Session session(game);
+        QCOMPARE(boxTexts(*session.quiz), previousAnswers());
+        const QString inTheWay = game.path(answersFile);
+        QVERIFY(QFile::remove(inTheWay));
+        QVERIFY(QDir().mkdir(inTheWay));
+        QVERIFY(QFile(QDir(inTheWay).filePath(QStringLiteral("inside"))).open(QIODevice::WriteOnly));
+        type(*session.quiz, typedAnswers());
+
+        session.save(route, game);
+        const QString problem = failedSaveProblem(game.messages.shown(), route, {QStringLiteral("folder")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        game.messages.take();
+        QVERIFY(QFileInfo(inTheWay).isDir());
+        QCOMPARE(folderEntries(inTheWay), QStringList{QStringLiteral("inside")});
+        checkAfterFailure(game, session, route, typedAnswers(), [&] { return QDir(inTheWay).removeRecursively(); });
+    }
+
+    void diskFillsDuringSave_data()
+    {
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("Save picture, no room at all") << Route::SavePicture << qint64(0);
+        QTest::newRow("Save picture, room for part of the file") << Route::SavePicture << qint64(4096);
+        QTest::newRow("leaving with Main, Yes") << Route::LeaveYes << qint64(4096);
+        QTest::newRow("closing, Yes") << Route::CloseYes << qint64(4096);
+    }
+
+    void diskFillsDuringSave()
+    {
+        QFETCH(Route, route);
+        QFETCH(qint64, room);
+        GameFixture game;
+        TmpfsMount disk(game.folder.path(), 16 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("No small disk to fill: %1").arg(disk.reason())));
+        game.writeFile(yearFile, lines(yearAnswers));
+        game.writeFile(answersFile, lines(previousAnswers()));
+        QVERIFY2(disk.fill(QStringLiteral("filler"), room), qPrintable(disk.reason()));
+        QCOMPARE(disk.freeBytes(), room);
+
+        Session session(game);
+        QCOMPARE(boxTexts(*session.quiz), previousAnswers());
+        // A long answer: the new file no longer fits.
+        const QStringList typed = typedAnswers(QString(6000, QLatin1Char('w')) + QStringLiteral("et"));
+        session.quiz->PW_answer[13]->setText(typed[13].left(6000));
+        type(*session.quiz, typed);
+
+        session.save(route, game);
+        const QString problem =
+            failedSaveProblem(game.messages.shown(), route, {QString::fromLocal8Bit(std::strerror(ENOSPC))});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        game.messages.take();
+        QCOMPARE(game.readFile(answersFile), lines(previousAnswers()));
+        // Nothing half-written is left behind, and the space it took is free again.
+        QCOMPARE(folderEntries(game.folder.path()), (QStringList{answersFile, yearFile, QStringLiteral("filler")}));
+        QCOMPARE(disk.freeBytes(), room);
+        checkAfterFailure(game, session, route, typed,
+                          [&] { return QFile::remove(game.path(QStringLiteral("filler"))); });
+    }
+
+    // The player answered Yes on leaving, was told the save failed and that
+    // the answers are still in the boxes; coming back must not replace them
+    // with the older file.
+    void failedSaveOnLeavingSurvivesTheReturn()
+    {
+        GameFixture game;
+        ReadOnlyFolder folder(game.folder.path());
+        if (!folder.usable())
+            QSKIP(qPrintable(QStringLiteral("The folder cannot be made read-only here: %1").arg(folder.reason())));
+        game.writeFile(yearFile, lines(yearAnswers));
+        game.writeFile(answersFile, lines(previousAnswers()));
+        Session session(game);
+        QVERIFY(folder.lock());
+        type(*session.quiz, typedAnswers());
+        session.save(Route::LeaveYes, game);
+        QCOMPARE(game.messages.count(Kind::Warning), 1);
+        QVERIFY(folder.unlock());
+
+        QTest::mouseClick(session.main->check, Qt::LeftButton);
+        QVERIFY(session.quiz->isVisible());
+        QCOMPARE(boxTexts(*session.quiz), typedAnswers());
+        QCOMPARE(game.messages.count(Kind::Warning), 1);
+        QCOMPARE(game.readFile(answersFile), lines(previousAnswers()));
+
+        // Saved now; from here on each return loads the file again, as always.
+        QTest::mouseClick(session.quiz->Image2, Qt::LeftButton);
+        QCOMPARE(game.readFile(answersFile), lines(typedAnswers()));
+        session.quiz->PW_answer[0]->setText(QStringLiteral("typed, not saved"));
+        game.messages.script({false});
+        QTest::mouseClick(session.quiz->Image3, Qt::LeftButton);
+        QTest::mouseClick(session.main->check, Qt::LeftButton);
+        QCOMPARE(boxTexts(*session.quiz), typedAnswers());
+    }
+};
+
+QTEST_MAIN(TestQuizFaults)
+#include "tst_quizfaults.moc"
