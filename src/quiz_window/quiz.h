@@ -167,6 +167,9 @@ private:
     void loadAnswers();
     // Writes the answers file and reports the outcome; false if it failed.
     bool saveAnswers();
+    // Writes the answers file without telling the player; returns why it
+    // failed, empty on success.
+    QString writeAnswers();
 
     FormContext m_context;
     // A save answered Yes on leaving failed: the boxes hold newer answers

@@ -23,6 +23,8 @@ const QString saved = QStringLiteral("Save succesful");
 const QString loadTitle = QStringLiteral("Load answers");
 const QString saveTitle = QStringLiteral("Save answers");
 const QString keptInBoxes = QStringLiteral("Your answers are still in the boxes.");
+const QString retryAtClose = QStringLiteral(
+    "Try again? If you answer No, the program ends and the answers typed since the last save are lost.");
 const QString startPage = QStringLiteral("duckduckgo.com");
 QString unstorable(int box, const QString &character)
 {
@@ -64,20 +66,22 @@ void Quiz::loadAnswers()
         PW_answer[k]->setText(read.lines[k]);
 }
 
-bool Quiz::saveAnswers()
+QString Quiz::writeAnswers()
 {
     QStringList lines;
     for (int k = 0; k < PW_answer.size(); ++k) {
         const QString text = PW_answer[k]->text();
         const qsizetype bad = Cp1252::firstUnencodable(text);
-        if (bad >= 0) {
-            m_context.messages.warn(Text::saveTitle,
-                                    Text::unstorable(k, text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1)));
-            return false;
-        }
+        if (bad >= 0)
+            return Text::unstorable(k, text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1));
         lines.append(text);
     }
-    const QString error = TextFile::writeLines(answersPath(), lines);
+    return TextFile::writeLines(answersPath(), lines);
+}
+
+bool Quiz::saveAnswers()
+{
+    const QString error = writeAnswers();
     if (!error.isEmpty()) {
         m_context.messages.warn(Text::saveTitle, error + QLatin1Char(' ') + Text::keptInBoxes);
         return false;
@@ -94,8 +98,19 @@ void Quiz::Form_Deactivate()
 
 void Quiz::Form_Unload()
 {
-    if (m_context.messages.askYesNo(Text::askTitle, Text::ask))
-        saveAnswers();
+    if (m_context.messages.askYesNo(Text::askTitle, Text::ask)) {
+        // The program ends after this: a failed save would take the typed
+        // answers with it, so the player may try again first.
+        for (;;) {
+            const QString error = writeAnswers();
+            if (error.isEmpty()) {
+                m_context.messages.inform(Text::savedTitle, Text::saved);
+                break;
+            }
+            if (!m_context.messages.askYesNo(Text::saveTitle, error + QLatin1Char(' ') + Text::retryAtClose))
+                break;
+        }
+    }
     UnloadAllForms(forms(), QString());
 }
 

@@ -458,6 +458,29 @@ private slots:
         QCOMPARE(game.readFile(answersFile).startsWith("1862\r\n"), yes);
     }
 
+    // The program ends after closing: a failed save lets the player retry
+    // before the typed answers go.
+    void failedSaveAtCloseOffersToRetry()
+    {
+        GameFixture game;
+        QSignalSpy ended(&game.forms, &Forms::lastFormUnloaded);
+        Session session(game);
+        QVERIFY(QFile::remove(game.path(answersFile)));
+        QVERIFY(QDir(game.folder.path()).mkdir(answersFile));
+        game.messages.script({true, true, false}); // save, retry once, give up
+        QVERIFY(session.quiz->close());
+        const QList<ScriptedMessageBoxes::Shown> shown = game.messages.shown();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0].text, QStringLiteral("Save answers?"));
+        for (int i : {1, 2}) {
+            QCOMPARE(shown[i].kind, Kind::Question);
+            QVERIFY2(shown[i].text.contains(answersFile) && shown[i].text.contains(QStringLiteral("Try again?")),
+                     qPrintable(shown[i].text));
+        }
+        QCOMPARE(game.messages.count(Kind::Notice), 0);
+        QCOMPARE(ended.count(), 1);
+    }
+
     void resizeLaysOutThePane()
     {
         GameFixture game;

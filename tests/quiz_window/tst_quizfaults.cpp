@@ -108,7 +108,7 @@ struct Session
     {
         QObject::connect(&game.forms, &Forms::lastFormUnloaded, [this, &game] {
             ended = true;
-            warningsAtEnd = game.messages.count(Kind::Warning);
+            boxesAtEnd = int(game.messages.shown().size());
         });
         main->Show();
         for (int i = 0; i < 10; ++i)
@@ -137,11 +137,12 @@ struct Session
     Main *main = nullptr;
     Quiz *quiz = nullptr;
     bool ended = false;
-    int warningsAtEnd = -1;
+    int boxesAtEnd = -1;
 };
 
 // The boxes shown by a failed save through the route: the question first
-// where the route asks one, then the warning, and no success notice.
+// where the route asks one, then the warning, and no success notice. On
+// closing, the warning asks whether to try again (the script says No).
 // The warning may give the reason in any of the wordings.
 QString failedSaveProblem(const QList<ScriptedMessageBoxes::Shown> &shown, Route route, const QStringList &reasons)
 {
@@ -154,7 +155,8 @@ QString failedSaveProblem(const QList<ScriptedMessageBoxes::Shown> &shown, Route
     const bool reasonGiven = std::any_of(reasons.cbegin(), reasons.cend(), [&](const QString &reason) {
         return warning.text.contains(reason, Qt::CaseInsensitive);
     });
-    if (warning.kind != Kind::Warning || warning.title != saveTitle || !warning.text.contains(answersFile) || !reasonGiven)
+    const Kind warningKind = route == Route::CloseYes ? Kind::Question : Kind::Warning;
+    if (warning.kind != warningKind || warning.title != saveTitle || !warning.text.contains(answersFile) || !reasonGiven)
         return QStringLiteral("expected a warning naming %1 and one of \"%2\", saw: %3")
             .arg(answersFile, reasons.join(QStringLiteral("\", \"")), describe(shown));
     return {};
@@ -185,7 +187,7 @@ private:
         if (route == Route::CloseYes) {
             // Closing is never cancelled; the player was told before the end.
             QVERIFY(session.ended);
-            QCOMPARE(session.warningsAtEnd, 1);
+            QCOMPARE(session.boxesAtEnd, 2);
             QVERIFY(game.forms.loaded().isEmpty());
             return;
         }
