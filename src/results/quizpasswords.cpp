@@ -1,0 +1,62 @@
+// The quiz window's password checks: the three chapter passwords of the tab
+// "Looking for soldiers" and the password of the tab "weapons", with its
+// hidden count of drag-and-drop clicks.
+#include "quiz_window/quiz.h"
+
+#include "results/resulttexts.h"
+#include "results/showresult.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Letter case does not matter; nothing is trimmed, and an empty box is
+// never right.
+bool passwordMatches(const QString &typed, const QString &password)
+{
+    return !typed.isEmpty() && typed.toUpper() == password.toUpper();
+}
+
+// One chapter password: a right one opens "traffic" and names the soldier.
+void checkChapterPassword(Quiz &quiz, int box, const QString &password, const QString &soldier)
+{
+    if (passwordMatches(quiz.PW_answer[box]->text(), password))
+        ShowResult(quiz, ResultTexts::passwordAccepted, soldier, ResultTexts::trafficPage, false);
+    else
+        ShowResult(quiz, ResultTexts::wrong);
+    quiz.UpdateProgress(quiz.answerTable);
+}
+
+} // namespace
+
+void Quiz::Command16_Click()
+{
+    checkChapterPassword(*this, 14, ResultTexts::soldier1Password, ResultTexts::soldier1Found);
+}
+
+void Quiz::Command19_Click()
+{
+    checkChapterPassword(*this, 15, ResultTexts::soldier2Password, ResultTexts::soldier2Found);
+}
+
+void Quiz::Command20_Click()
+{
+    checkChapterPassword(*this, 16, ResultTexts::soldier3Password, ResultTexts::soldier3Found);
+}
+
+void Quiz::Command17_Click()
+{
+    if (soldier3Steps.revealsSoldier3()) {
+        // The hidden page takes the place of the check: no password, no
+        // progress update.
+        ShowResult(*this, ResultTexts::soldier3, ResultTexts::soldier3, ResultTexts::soldier3Page, false);
+    } else {
+        if (passwordMatches(PW_answer[13]->text(), ResultTexts::weaponsPassword))
+            ShowResult(*this, ResultTexts::weaponsAccepted, ResultTexts::done, ResultTexts::weaponsArticle, true);
+        else
+            ShowResult(*this, ResultTexts::wrong);
+        UpdateProgress(answerTable);
+    }
+    // Every click starts the count of Command18 clicks again.
+    soldier3Steps.reset();
+}
