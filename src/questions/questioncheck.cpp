@@ -1,13 +1,12 @@
 #include "questions/questioncheck.h"
 
+#include "quiz_window/answermatch.h"
+
+#include <algorithm>
+
 bool QuestionCheck::accepts(const QString &answer) const
 {
-    if (answer.isEmpty())
-        return false;
-    for (const QString &form : accepted) {
-        const bool equal = rule == Rule::Exact ? answer == form : answer.toUpper() == form.toUpper();
-        if (equal)
-            return true;
-    }
-    return false;
+    return std::any_of(accepted.cbegin(), accepted.cend(), [&](const QString &form) {
+        return rule == Rule::Exact ? AnswerMatch::exact(answer, form) : AnswerMatch::ignoringCase(answer, form);
+    });
 }

@@ -1,10 +1,12 @@
 #include "quiz_window/progress.h"
 
+#include "quiz_window/answermatch.h"
+
 namespace Progress {
 
 bool isRight(const QString &text, const QString &accepted)
 {
-    return !text.isEmpty() && text.toUpper() == accepted.toUpper();
+    return AnswerMatch::ignoringCase(text, accepted);
 }
 
 int countRight(const QStringList &boxTexts, const AnswerTable &table)

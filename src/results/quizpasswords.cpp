@@ -3,6 +3,7 @@
 // hidden count of drag-and-drop clicks.
 #include "quiz_window/quiz.h"
 
+#include "quiz_window/answermatch.h"
 #include "results/resulttexts.h"
 #include "results/showresult.h"
 
@@ -10,17 +11,10 @@
 
 namespace {
 
-// Letter case does not matter; nothing is trimmed, and an empty box is
-// never right.
-bool passwordMatches(const QString &typed, const QString &password)
-{
-    return !typed.isEmpty() && typed.toUpper() == password.toUpper();
-}
-
 // One chapter password: a right one opens "traffic" and names the soldier.
 void checkChapterPassword(Quiz &quiz, int box, const QString &password, const QString &soldier)
 {
-    if (passwordMatches(quiz.PW_answer[box]->text(), password))
+    if (AnswerMatch::ignoringCase(quiz.PW_answer[box]->text(), password))
         ShowResult(quiz, ResultTexts::passwordAccepted, soldier, ResultTexts::trafficPage, false);
     else
         ShowResult(quiz, ResultTexts::wrong);
@@ -51,7 +45,7 @@ void Quiz::Command17_Click()
         // progress update.
         ShowResult(*this, ResultTexts::soldier3, ResultTexts::soldier3, ResultTexts::soldier3Page, false);
     } else {
-        if (passwordMatches(PW_answer[13]->text(), ResultTexts::weaponsPassword))
+        if (AnswerMatch::ignoringCase(PW_answer[13]->text(), ResultTexts::weaponsPassword))
             ShowResult(*this, ResultTexts::weaponsAccepted, ResultTexts::done, ResultTexts::weaponsArticle, true);
         else
             ShowResult(*this, ResultTexts::wrong);
