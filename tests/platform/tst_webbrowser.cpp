@@ -1,22 +1,18 @@
 #include "platform/webbrowser.h"
 #include "support/fakebrowserengine.h"
+#include "support/pageserver.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QHash>
 #include <QLabel>
-#include <QPointer>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include <unistd.h>
 
@@ -24,109 +20,6 @@ namespace {
 
 // Starting Chromium on a busy machine can take a long while.
 constexpr int engineTimeout = 60000;
-
-// A tiny HTTP server on 127.0.0.1 that serves fixed pages and records every
-// path asked for, so that the tests never need the internet.
-class PageServer : public QObject
-{
-public:
-    explicit PageServer(QObject *parent = nullptr)
-        : QObject(parent)
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                serve(socket);
-        });
-    }
-
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    // "127.0.0.1:port", without scheme.
-    QString hostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
-    QString address(const QString &path) const { return QStringLiteral("http://") + hostAndPort() + path; }
-
-    void setPage(const QString &path, const QByteArray &html) { m_pages.insert(path, html); }
-    void setRedirect(const QString &from, const QString &to) { m_redirects.insert(from, to); }
-    // Requests for path get no answer until release().
-    void hold(const QString &path) { m_held = path; }
-    void release()
-    {
-        m_held.clear();
-        for (const auto &[socket, path] : std::as_const(m_waiting)) {
-            if (socket)
-                answer(socket, path);
-        }
-        m_waiting.clear();
-    }
-
-    int requestCount(const QString &path) const { return int(m_requests.count(path)); }
-    QStringList requests() const { return m_requests; }
-
-private:
-    void serve(QTcpSocket *socket)
-    {
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            QByteArray &buffer = m_buffers[socket];
-            buffer += socket->readAll();
-            if (!buffer.contains("\r\n\r\n"))
-                return;
-            // "GET /path HTTP/1.1"
-            const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
-            m_buffers.remove(socket);
-            const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
-            m_requests.append(path);
-            if (path == m_held)
-                m_waiting.append({socket, path});
-            else
-                answer(socket, path);
-        });
-    }
-
-    void answer(QTcpSocket *socket, const QString &path)
-    {
-        socket->write(response(path));
-        socket->disconnectFromHost();
-    }
-
-    QByteArray response(const QString &path) const
-    {
-        QByteArray status = "200 OK";
-        QByteArray extra;
-        QByteArray body;
-        if (m_redirects.contains(path)) {
-            status = "302 Found";
-            extra = "Location: " + m_redirects.value(path).toLatin1() + "\r\n";
-        } else if (m_pages.contains(path)) {
-            body = m_pages.value(path);
-        } else {
-            status = "404 Not Found";
-            body = "<html><body>Not here</body></html>";
-        }
-        return "HTTP/1.1 " + status + "\r\n" + extra
-             + "Content-Type: text/html; charset=utf-8\r\n"
-               "Cache-Control: no-store\r\n"
-               "Connection: close\r\n"
-               "Content-Length: "
-             + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-    }
-
-    QTcpServer m_server;
-    QHash<QString, QByteArray> m_pages;
-    QHash<QString, QString> m_redirects;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-    QString m_held;
-    QList<std::pair<QPointer<QTcpSocket>, QString>> m_waiting;
-    QStringList m_requests;
-};
-
-// A page that asks for `marker` once it has been parsed, so that a test can
-// tell when the engine has really shown it.
-QByteArray page(const QString &title, const QString &marker, const QString &extra = {})
-{
-    return QStringLiteral("<html><head><title>%1</title></head><body><p>%1</p>%3<img src=\"%2\"></body></html>")
-        .arg(title, marker, extra)
-        .toUtf8();
-}
 
 QStringList completed(const QSignalSpy &spy)
 {
@@ -193,9 +86,9 @@ void TestWebBrowser::init()
 {
     m_server = std::make_unique<PageServer>();
     QVERIFY(m_server->listen());
-    m_server->setPage(QStringLiteral("/a.htm"), page(QStringLiteral("A"), QStringLiteral("/a-shown")));
-    m_server->setPage(QStringLiteral("/b.htm"), page(QStringLiteral("B"), QStringLiteral("/b-shown")));
-    m_server->setPage(QStringLiteral("/c.htm"), page(QStringLiteral("C"), QStringLiteral("/c-shown")));
+    m_server->setPage(QStringLiteral("/a.htm"), PageServer::page(QStringLiteral("A"), QStringLiteral("/a-shown")));
+    m_server->setPage(QStringLiteral("/b.htm"), PageServer::page(QStringLiteral("B"), QStringLiteral("/b-shown")));
+    m_server->setPage(QStringLiteral("/c.htm"), PageServer::page(QStringLiteral("C"), QStringLiteral("/c-shown")));
 }
 
 void TestWebBrowser::cleanup()
@@ -419,11 +312,12 @@ void TestWebBrowser::framesNeverReportTheirAddress()
     // The frame first loads one page, which then moves the frame on to a
     // second; only the second asks for its marker.
     m_server->setPage(QStringLiteral("/outer.htm"),
-                      page(QStringLiteral("Outer"), QStringLiteral("/outer-shown"),
+                      PageServer::page(QStringLiteral("Outer"), QStringLiteral("/outer-shown"),
                            QStringLiteral("<iframe src=\"/inner.htm\"></iframe>")));
     m_server->setPage(QStringLiteral("/inner.htm"),
                       QByteArrayLiteral("<html><body><script>location.href = '/inner2.htm';</script></body></html>"));
-    m_server->setPage(QStringLiteral("/inner2.htm"), page(QStringLiteral("Inner"), QStringLiteral("/inner2-shown")));
+    m_server->setPage(QStringLiteral("/inner2.htm"),
+                      PageServer::page(QStringLiteral("Inner"), QStringLiteral("/inner2-shown")));
 
     auto browser = makeBrowser();
     browser->show();
@@ -514,7 +408,7 @@ void TestWebBrowser::nothingIsWrittenToDisk()
 {
     // The page leaves a lasting cookie and local storage behind.
     m_server->setPage(QStringLiteral("/keep.htm"),
-                      page(QStringLiteral("Keep"), QStringLiteral("/keep-shown"),
+                      PageServer::page(QStringLiteral("Keep"), QStringLiteral("/keep-shown"),
                            QStringLiteral("<script>document.cookie = 'kept=1; max-age=86400';"
                                           "localStorage.setItem('kept', '1');</script>")));
     {

@@ -43,6 +43,27 @@ void PageServer::setPage(const QString &path, const QByteArray &html)
     m_pages.insert(path, html);
 }
 
+void PageServer::setRedirect(const QString &from, const QString &to)
+{
+    m_redirects.insert(from, to);
+}
+
+void PageServer::hold(const QString &path)
+{
+    m_held = path;
+}
+
+void PageServer::release()
+{
+    m_held.clear();
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const auto &[socket, path] : waiting) {
+        // The browser may have given up on it meanwhile.
+        if (socket)
+            answer(socket, path);
+    }
+}
+
 QByteArray PageServer::page(const QString &title, const QString &marker, const QString &extra)
 {
     return QStringLiteral("<html><head><title>%1</title></head><body><p>%1</p>%3<img src=\"%2\"></body></html>")
@@ -68,19 +89,35 @@ void PageServer::serve(QTcpSocket *socket)
         m_buffers.remove(socket);
         const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
         m_requests.append(path);
-        socket->write(response(path));
-        socket->disconnectFromHost();
+        if (!m_held.isEmpty() && path == m_held)
+            m_waiting.append({socket, path});
+        else
+            answer(socket, path);
     });
+}
+
+void PageServer::answer(QTcpSocket *socket, const QString &path)
+{
+    socket->write(response(path));
+    socket->disconnectFromHost();
 }
 
 QByteArray PageServer::response(const QString &path) const
 {
-    const bool known = m_pages.contains(path);
-    const QByteArray status = known ? "200 OK" : "404 Not Found";
-    const QByteArray body = known ? m_pages.value(path) : QByteArray("<html><body>Not here</body></html>");
-    return "HTTP/1.1 " + status
-         + "\r\n"
-           "Content-Type: text/html; charset=utf-8\r\n"
+    QByteArray status = "200 OK";
+    QByteArray location;
+    QByteArray body;
+    if (m_redirects.contains(path)) {
+        status = "302 Found";
+        location = "Location: " + m_redirects.value(path).toLatin1() + "\r\n";
+    } else if (m_pages.contains(path)) {
+        body = m_pages.value(path);
+    } else {
+        status = "404 Not Found";
+        body = "<html><body>Not here</body></html>";
+    }
+    return "HTTP/1.1 " + status + "\r\n" + location
+         + "Content-Type: text/html; charset=utf-8\r\n"
            "Cache-Control: no-store\r\n"
            "Connection: close\r\n"
            "Content-Length: "

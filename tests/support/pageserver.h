@@ -6,12 +6,14 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <utility>
+
 class QTcpSocket;
 
 // A tiny HTTP server on 127.0.0.1 for the tests that drive the real browser
-// engine: it serves fixed pages, answers anything else with 404, and records
-// every path asked for. Pages are sent "no-store", so going back or reloading
-// asks for them again.
+// engine: it serves fixed pages and redirects, answers anything else with
+// 404, and records every path asked for. Pages are sent "no-store", so going
+// back or reloading asks for them again.
 class PageServer : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,11 @@ public:
     QString address(const QString &path) const;
 
     void setPage(const QString &path, const QByteArray &html);
+    // Requests for from are sent on to to ("302 Found").
+    void setRedirect(const QString &from, const QString &to);
+    // Requests for path get no answer until release().
+    void hold(const QString &path);
+    void release();
 
     int requestCount(const QString &path) const { return int(m_requests.count(path)); }
     QStringList requests() const { return m_requests; }
@@ -37,11 +44,15 @@ public:
 
 private:
     void serve(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const QString &path);
     QByteArray response(const QString &path) const;
 
     QTcpServer m_server;
     QHash<QString, QByteArray> m_pages;
+    QHash<QString, QString> m_redirects;
     QList<QPointer<QTcpSocket>> m_sockets;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QString m_held;
+    QList<std::pair<QPointer<QTcpSocket>, QString>> m_waiting;
     QStringList m_requests;
 };
