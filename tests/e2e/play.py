@@ -234,25 +234,45 @@ class Session:
             time.sleep(0.1)
 
     def wait_window(self, title, timeout=WINDOW_TIMEOUT):
-        windows = self.wait_for(f'the window "{title}"', lambda: self.visible_windows(title), timeout)
-        if len(windows) != 1:
-            raise Failure(f'{len(windows)} windows titled "{title}" are showing, expected one')
-        return windows[0]
+        # Exactly one: while a native window is being replaced, two may show
+        # for a moment.
+        def single():
+            found = self.visible_windows(title)
+            return found if len(found) == 1 else None
+        return self.wait_for(f'exactly one window "{title}"', single, timeout)[0]
 
     def wait_gone(self, title, timeout=WINDOW_TIMEOUT):
         self.wait_for(f'the window "{title}" to go', lambda: not self.visible_windows(title), timeout)
 
-    def focus(self, window):
+    def on_window(self, title, action, attempts=3):
+        """Runs action on the window titled so, looked up afresh each time.
+
+        While the browser engine starts, the quiz window's first native window
+        can be replaced by another (seen here as BadWindow on the first id
+        found, in about one run in six); an action that fails on a window that
+        has gone since is tried again on its successor."""
+        for attempt in range(attempts):
+            window = self.wait_window(title)
+            try:
+                return action(window)
+            except Failure:
+                if attempt + 1 == attempts or window in self.visible_windows(title):
+                    raise
+                print(f'window "{title}" was re-created; trying again on the new one')
+
+    def focus(self, title):
         # No window manager: give the window the keyboard directly and wait
         # until the server has done so; the pointer rests on it too.
-        self.xdotool("mousemove", "--window", str(window), "5", "5")
-        self.xdotool("windowfocus", "--sync", str(window))
-        self.wait_for(f"keyboard focus on window {window}",
-                      lambda: int(self.xdotool("getwindowfocus", "-f").strip() or 0) == window, 10)
+        def give_focus(window):
+            self.xdotool("mousemove", "--window", str(window), "5", "5")
+            self.xdotool("windowfocus", "--sync", str(window))
+            self.wait_for(f"keyboard focus on window {window}",
+                          lambda: int(self.xdotool("getwindowfocus", "-f").strip() or 0) == window, 10)
+        self.on_window(title, give_focus)
 
-    def click(self, window, position):
+    def click(self, title, position):
         x, y = position
-        self.xdotool("mousemove", "--window", str(window), str(x), str(y))
+        self.on_window(title, lambda window: self.xdotool("mousemove", "--window", str(window), str(x), str(y)))
         self.xdotool("click", "1")
 
     def type_text(self, text):
@@ -261,9 +281,9 @@ class Session:
     def key(self, *keys):
         self.xdotool("key", "--delay", "30", *keys)
 
-    def screenshot(self, window, name):
+    def screenshot(self, title, name):
         path = os.path.join(self.artifacts, name)
-        self.run("import", "-window", str(window), path)
+        self.on_window(title, lambda window: self.run("import", "-window", str(window), path))
         print(f"screenshot {path}")
         return path
 
@@ -271,18 +291,17 @@ class Session:
         """Waits for the message box titled so and answers it with key.
 
         Its text is not readable through X; the screenshot shows it."""
-        box = self.wait_window(title)
-        shown = self.screenshot(box, f"box-{title.strip('?').replace(' ', '-').lower()}-{key}.png")
-        self.focus(box)
+        shown = self.screenshot(title, f"box-{title.strip('?').replace(' ', '-').lower()}-{key}.png")
+        self.focus(title)
         self.key(key)
         self.wait_gone(title, 30)
         print(f'answered "{title}" with {key}; picture {shown}')
 
     # -- the play ---------------------------------------------------------
     def play(self):
-        main = self.wait_window("Zodazerurev")
+        self.wait_window("Zodazerurev")
         self.check_libraries()
-        self.focus(main)
+        self.focus("Zodazerurev")
         # The window opens with the focus in the first box; Tab moves on
         # through the ten boxes, then Check, then Save answers.
         for index, answer in enumerate(YEAR_ANSWERS):
@@ -294,34 +313,34 @@ class Session:
         devuvoz_txt = os.path.join(self.program_dir, "Devuvoz.txt")
         self.wait_for("Save answers to write Devuvoz.txt",
                       lambda: read_bytes(devuvoz_txt) == crlf_lines(YEAR_ANSWERS), 20)
-        self.screenshot(main, "main.png")
+        self.screenshot("Zodazerurev", "main.png")
 
-        self.click(main, MAIN_CHECK)
-        quiz = self.wait_window("WWI Quiz")
+        self.click("Zodazerurev", MAIN_CHECK)
+        self.wait_window("WWI Quiz")
         self.wait_gone("Zodazerurev", 30)
         answers_txt = os.path.join(self.program_dir, "Answers.txt")
         self.wait_for("the quiz window to create Answers.txt", lambda: os.path.isfile(answers_txt), 20)
         if read_bytes(answers_txt) != b"":
             raise Failure("the first activation left Answers.txt with content")
-        self.focus(quiz)
-        self.screenshot(quiz, "quiz-opened.png")
+        self.focus("WWI Quiz")
+        self.screenshot("WWI Quiz", "quiz-opened.png")
 
-        self.click(quiz, QUIZ_BOX0)
+        self.click("WWI Quiz", QUIZ_BOX0)
         self.key("ctrl+a")
         self.type_text("1862")
-        self.click(quiz, QUIZ_BOX0_CHECK)
+        self.click("WWI Quiz", QUIZ_BOX0_CHECK)
         time.sleep(1)  # the verdict and the browser pane are drawn after the click
-        self.screenshot(quiz, "quiz.png")
+        self.screenshot("WWI Quiz", "quiz.png")
 
         # "Main" leaves the quiz: it asks to save; Yes saves and confirms.
-        self.click(quiz, QUIZ_MAIN_PICTURE)
+        self.click("WWI Quiz", QUIZ_MAIN_PICTURE)
         self.answer_box("Save?", "y")
         self.answer_box("Answers saved", "Return")
         main = self.wait_window("Zodazerurev", 30)
         self.wait_gone("WWI Quiz", 30)
         if read_bytes(answers_txt) != expected_quiz_answers():
             raise Failure(f"Answers.txt after Yes: {read_bytes(answers_txt)!r}")
-        self.screenshot(main, "main-again.png")
+        self.screenshot("Zodazerurev", "main-again.png")
 
         # Closing the year-answers window ends the program; the hidden quiz
         # window asks once more, and No leaves the file as it is.
@@ -397,6 +416,8 @@ def main():
         print(f"end-to-end play passed in {time.monotonic() - session.started:.1f} s")
     except Failure as error:
         print(f"FAILED: {error}", file=sys.stderr)
+        if session.game and session.game.poll() is not None:
+            print(f"devuvoz had ended with exit code {session.game.returncode}", file=sys.stderr)
         session.failure_screenshot()
         status = 1
     finally:
