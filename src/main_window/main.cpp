@@ -163,9 +163,8 @@ void Main::Command1_Click()
     QStringList lines;
     for (int row = 0; row < rowCount; ++row) {
         const QString text = box[row]->text();
-        const qsizetype bad = Cp1252::firstUnencodable(text);
-        if (bad >= 0) {
-            const QString character = text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1);
+        const QString character = Cp1252::firstUnencodableCharacter(text);
+        if (!character.isEmpty()) {
             m_context.messages.warn(Text::saveTitle, Text::unstorable(1910 + row, character, Text::fileName));
             return;
         }

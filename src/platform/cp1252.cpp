@@ -47,6 +47,15 @@ qsizetype firstUnencodable(QStringView text)
     return -1;
 }
 
+QString firstUnencodableCharacter(QStringView text)
+{
+    const qsizetype bad = firstUnencodable(text);
+    if (bad < 0)
+        return {};
+    const bool pair = text[bad].isHighSurrogate() && bad + 1 < text.size() && text[bad + 1].isLowSurrogate();
+    return text.mid(bad, pair ? 2 : 1).toString();
+}
+
 QByteArray encode(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);

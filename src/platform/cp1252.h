@@ -13,6 +13,9 @@ namespace Cp1252 {
 QString decode(QByteArrayView bytes);
 // Index of the first character the code page cannot hold, or -1.
 qsizetype firstUnencodable(QStringView text);
+// That character itself, as the player would see it (a character outside the
+// basic plane is two UTF-16 units), or an empty text when there is none.
+QString firstUnencodableCharacter(QStringView text);
 // Encodes text that holds only encodable characters (see firstUnencodable);
 // callers check first, as any other character would come out as "?".
 QByteArray encode(QStringView text);

@@ -71,9 +71,9 @@ QString Quiz::writeAnswers()
     QStringList lines;
     for (int k = 0; k < PW_answer.size(); ++k) {
         const QString text = PW_answer[k]->text();
-        const qsizetype bad = Cp1252::firstUnencodable(text);
-        if (bad >= 0)
-            return Text::unstorable(k, text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1));
+        const QString character = Cp1252::firstUnencodableCharacter(text);
+        if (!character.isEmpty())
+            return Text::unstorable(k, character);
         lines.append(text);
     }
     return TextFile::writeLines(answersPath(), lines);

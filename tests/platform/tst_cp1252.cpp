@@ -131,6 +131,23 @@ private slots:
         QFETCH(qsizetype, index);
         QCOMPARE(Cp1252::firstUnencodable(text), index);
     }
+
+    void firstUnencodableCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("none") << QStringLiteral("café €") << QString();
+        QTest::newRow("basic plane") << QStringLiteral("gall\u0142more") << QStringLiteral("\u0142");
+        QTest::newRow("surrogate pair, whole") << QStringLiteral("x\U0001F600y") << QStringLiteral("\U0001F600");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) << QString(QChar(0xD83D));
+    }
+
+    void firstUnencodableCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, character);
+        QCOMPARE(Cp1252::firstUnencodableCharacter(text), character);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCp1252)

@@ -1,6 +1,7 @@
 #include "platform/webbrowser.h"
 #include "support/fakebrowserengine.h"
 #include "support/pageserver.h"
+#include "support/spyurls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,14 +21,6 @@ namespace {
 
 // Starting Chromium on a busy machine can take a long while.
 constexpr int engineTimeout = 60000;
-
-QStringList completed(const QSignalSpy &spy)
-{
-    QStringList urls;
-    for (const QList<QVariant> &arguments : spy)
-        urls.append(arguments.at(0).toString());
-    return urls;
-}
 
 } // namespace
 
@@ -156,7 +149,7 @@ void TestWebBrowser::navigateReportsTheAddressReached()
     browser->show();
     QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
     open(*browser, spy, QStringLiteral("/a.htm"));
-    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
+    QCOMPARE(completedUrls(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
     QCOMPARE(m_server->requestCount(QStringLiteral("/a.htm")), 1);
 }
 
@@ -174,7 +167,7 @@ void TestWebBrowser::bareHostNamesAreCompleted()
     QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
     browser->Navigate(typed.arg(m_server->hostAndPort()));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/b-shown")), 1, engineTimeout);
-    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/b.htm"))});
+    QCOMPARE(completedUrls(spy), QStringList{m_server->address(QStringLiteral("/b.htm"))});
 }
 
 void TestWebBrowser::redirectReportsTheFinalAddress()
@@ -198,7 +191,7 @@ void TestWebBrowser::pageIsReportedOnlyOnceReached()
     browser->Navigate(m_server->address(QStringLiteral("/b.htm")));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/b.htm")), 1, engineTimeout);
     QTest::qWait(300);
-    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
+    QCOMPARE(completedUrls(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
 
     m_server->release();
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, engineTimeout);
@@ -224,10 +217,10 @@ void TestWebBrowser::unusableAddressesDoNothing()
     // The next real navigation is the first thing the browser reports, and
     // it leaves nothing to go back to.
     open(*browser, spy, QStringLiteral("/a.htm"));
-    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
+    QCOMPARE(completedUrls(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
     browser->GoBack();
     open(*browser, spy, QStringLiteral("/b.htm"));
-    QCOMPARE(completed(spy),
+    QCOMPARE(completedUrls(spy),
              (QStringList{m_server->address(QStringLiteral("/a.htm")), m_server->address(QStringLiteral("/b.htm"))}));
 }
 
@@ -261,7 +254,7 @@ void TestWebBrowser::nothingHappensWithoutHistoryOrPage()
     browser->GoBack();
     browser->GoForward();
     open(*browser, spy, QStringLiteral("/b.htm"));
-    QCOMPARE(completed(spy),
+    QCOMPARE(completedUrls(spy),
              (QStringList{m_server->address(QStringLiteral("/a.htm")), m_server->address(QStringLiteral("/b.htm"))}));
 }
 
@@ -289,7 +282,7 @@ void TestWebBrowser::backAndForwardFollowTheHistory()
     const QString a = m_server->address(QStringLiteral("/a.htm"));
     const QString b = m_server->address(QStringLiteral("/b.htm"));
     const QString c = m_server->address(QStringLiteral("/c.htm"));
-    QCOMPARE(completed(spy), (QStringList{a, b, a, b, c}));
+    QCOMPARE(completedUrls(spy), (QStringList{a, b, a, b, c}));
 }
 
 void TestWebBrowser::refreshRequestsThePageAgain()
@@ -327,7 +320,7 @@ void TestWebBrowser::framesNeverReportTheirAddress()
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/inner2-shown")), 1, engineTimeout);
     // Give a stray report from the frame every chance to arrive.
     QTest::qWait(300);
-    QCOMPARE(completed(spy), QStringList{m_server->address(QStringLiteral("/outer.htm"))});
+    QCOMPARE(completedUrls(spy), QStringList{m_server->address(QStringLiteral("/outer.htm"))});
 }
 
 void TestWebBrowser::navigatesWhileHidden()

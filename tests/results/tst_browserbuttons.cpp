@@ -3,6 +3,7 @@
 #include "quiz_window/quiz.h"
 #include "support/gamefixture.h"
 #include "support/pageserver.h"
+#include "support/spyurls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,14 +22,6 @@ constexpr int engineTimeout = 60000;
 constexpr int quietSpell = 500;
 
 const QString startText = QStringLiteral("http//duckduckgo.com");
-
-QStringList completed(const QSignalSpy &spy)
-{
-    QStringList urls;
-    for (const QList<QVariant> &arguments : spy)
-        urls.append(arguments.at(0).toString());
-    return urls;
-}
 
 } // namespace
 
@@ -121,7 +114,7 @@ void TestBrowserButtons::nothingToGoBackOrForwardTo()
     QTest::mouseClick(m_quiz->nav[2], Qt::LeftButton);
     go(address(QStringLiteral("/b.htm")));
     QVERIFY(shown(QStringLiteral("/b.htm")));
-    QCOMPARE(completed(*m_completed), (QStringList{address(QStringLiteral("/a.htm")), address(QStringLiteral("/b.htm"))}));
+    QCOMPARE(completedUrls(*m_completed), (QStringList{address(QStringLiteral("/a.htm")), address(QStringLiteral("/b.htm"))}));
 }
 
 void TestBrowserButtons::backAndForwardFollowTheHistory()
@@ -140,7 +133,7 @@ void TestBrowserButtons::backAndForwardFollowTheHistory()
 
     const QString a = address(QStringLiteral("/a.htm"));
     const QString b = address(QStringLiteral("/b.htm"));
-    QCOMPARE(completed(*m_completed), (QStringList{a, b, a, b}));
+    QCOMPARE(completedUrls(*m_completed), (QStringList{a, b, a, b}));
 }
 
 void TestBrowserButtons::reloadAsksForThePageAgain()
@@ -168,7 +161,7 @@ void TestBrowserButtons::goOpensTheAddressBoxText()
     go(typed.arg(m_server->hostAndPort()));
     // The browser completes what the box held; the box then shows where it landed.
     QVERIFY(shown(QStringLiteral("/c.htm")));
-    QCOMPARE(completed(*m_completed), QStringList{address(QStringLiteral("/c.htm"))});
+    QCOMPARE(completedUrls(*m_completed), QStringList{address(QStringLiteral("/c.htm"))});
 }
 
 void TestBrowserButtons::goWithAnEmptyBoxOpensNothing()
@@ -209,7 +202,7 @@ void TestBrowserButtons::framesLeaveTheAddressBoxAlone()
     // Give a stray report from the frame every chance to arrive.
     QTest::qWait(quietSpell);
     QCOMPARE(m_quiz->addressbar->text(), address(QStringLiteral("/outer.htm")));
-    QCOMPARE(completed(*m_completed), QStringList{address(QStringLiteral("/outer.htm"))});
+    QCOMPARE(completedUrls(*m_completed), QStringList{address(QStringLiteral("/outer.htm"))});
 }
 
 int main(int argc, char *argv[])
