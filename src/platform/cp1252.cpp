@@ -66,4 +66,18 @@ QByteArray encode(QStringView text)
     return bytes;
 }
 
+QString toUpper(QStringView text)
+{
+    QString upper(text.size(), Qt::Uninitialized);
+    QChar *out = upper.data();
+    for (const QChar c : text) {
+        // QChar's own mapping is Unicode's simple one, one unit to one;
+        // it is taken only where both ends lie in the code page.
+        const char16_t capital = c.toUpper().unicode();
+        const bool inCodePage = byteFor(c.unicode()) >= 0 && byteFor(capital) >= 0;
+        *out++ = inCodePage ? QChar(capital) : c;
+    }
+    return upper;
+}
+
 } // namespace Cp1252

@@ -19,5 +19,10 @@ QString firstUnencodableCharacter(QStringView text);
 // Encodes text that holds only encodable characters (see firstUnencodable);
 // callers check first, as any other character would come out as "?".
 QByteArray encode(QStringView text);
+// Upper case as the answers are judged: character by character, one to one.
+// A letter whose capital the code page also holds becomes that capital
+// (é to É, š to Š, ÿ to Ÿ); every other character stays as it is, "ß" and
+// letters the code page cannot store included.
+QString toUpper(QStringView text);
 
 } // namespace Cp1252

@@ -148,6 +148,59 @@ private slots:
         QFETCH(QString, character);
         QCOMPARE(Cp1252::firstUnencodableCharacter(text), character);
     }
+
+    void toUpperMapsEveryByteWithinTheCodePage()
+    {
+        // The code page's own pairs of small and capital letters, written out:
+        // a-z, à-þ but ÷, and š, œ, ž, ÿ. Every other byte stays as it is,
+        // ß and µ among them (their capitals lie outside the code page).
+        const auto capitalOf = [](int b) {
+            if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+                return b - 0x20;
+            switch (b) {
+            case 0x9A: return 0x8A;
+            case 0x9C: return 0x8C;
+            case 0x9E: return 0x8E;
+            case 0xFF: return 0x9F;
+            default: return b;
+            }
+        };
+        const QByteArray bytes = allBytes();
+        const QString upper = Cp1252::toUpper(Cp1252::decode(bytes));
+        QCOMPARE(upper.size(), 256);
+        QCOMPARE(Cp1252::firstUnencodable(upper), qsizetype(-1));
+        const QByteArray upperBytes = Cp1252::encode(upper);
+        for (int b = 0; b < 256; ++b) {
+            QVERIFY2(static_cast<unsigned char>(upperBytes[b]) == capitalOf(b),
+                     qPrintable(QStringLiteral("byte 0x%1 became 0x%2")
+                                    .arg(b, 2, 16, QLatin1Char('0'))
+                                    .arg(static_cast<unsigned char>(upperBytes[b]), 2, 16, QLatin1Char('0'))));
+        }
+    }
+
+    void toUpper_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("plain") << QStringLiteral("Sleet 1917!") << QStringLiteral("SLEET 1917!");
+        QTest::newRow("accents") << QStringLiteral("éàøþ") << QStringLiteral("ÉÀØÞ");
+        QTest::newRow("above Latin-1") << QStringLiteral("šœžÿ") << QStringLiteral("ŠŒŽŸ");
+        QTest::newRow("sharp s stays, one to one") << QStringLiteral("straße") << QStringLiteral("STRAßE");
+        QTest::newRow("micro sign stays") << QStringLiteral("µm") << QStringLiteral("µM");
+        QTest::newRow("long s stays") << QStringLiteral("ſleet") << QStringLiteral("ſLEET");
+        QTest::newRow("dotless i stays") << QStringLiteral("crıſp") << QStringLiteral("CRıſP");
+        QTest::newRow("letters outside the code page") << QStringLiteral("āжα") << QStringLiteral("āжα");
+        QTest::newRow("ligature stays") << QStringLiteral("\uFB00") << QStringLiteral("\uFB00");
+        QTest::newRow("surrogate pair stays") << QStringLiteral("x\U00010428") << QStringLiteral("X\U00010428");
+    }
+
+    void toUpper()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, upper);
+        QCOMPARE(Cp1252::toUpper(text), upper);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCp1252)

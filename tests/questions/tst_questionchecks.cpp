@@ -168,6 +168,9 @@ private slots:
         addRow("Command13", "short form", "sleet", gas, "sleeting");
         addRow("Command13", "long form in capitals", "SLEETING", gas, "sleeting");
         addRow("Command13", "short form with a blank", " sleet", wrong, " sleet");
+        // A long s has no capital in the answers' code page: it stays itself.
+        addRow("Command13", "short form with a long s", "ſleet", wrong, "ſleet");
+        addRow("Command13", "long form with a long s", "ſleeting", wrong, "ſleeting");
 
         const Outcome chapter6{"Right", "Like winning the lottery",
                                "http://www.firstworldwar.com/atoz/blightywounds.htm"};

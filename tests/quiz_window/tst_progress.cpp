@@ -49,6 +49,14 @@ private slots:
         QTest::newRow("empty entry, text") << "x" << "" << false;
         QTest::newRow("empty box") << "" << "walnut" << false;
         QTest::newRow("second form of box 11") << "sleet" << "sleeting" << false;
+        // Upper case one character to one, within Windows-1252.
+        QTest::newRow("accented capitals") << "ÉTÉ ŸSER" << "été ÿser" << true;
+        QTest::newRow("s caron") << "šipka" << "ŠIPKA" << true;
+        QTest::newRow("long s is not s") << "ſleeting" << "sleeting" << false;
+        QTest::newRow("dotless i is not i") << "crıſp" << "CRisp" << false;
+        QTest::newRow("dotless i alone is not i") << "CRıSP" << "CRisp" << false;
+        QTest::newRow("sharp s is not SS") << "STRASSE" << "straße" << false;
+        QTest::newRow("sharp s is itself") << "STRAßE" << "straße" << true;
     }
 
     void isRight()

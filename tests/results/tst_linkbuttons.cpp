@@ -173,6 +173,8 @@ private slots:
         QTest::newRow("crisp") << "Command20" << 16 << "crisp" << true << third;
         QTest::newRow("CRisp") << "Command20" << 16 << "CRisp" << true << third;
         QTest::newRow("leading blank crisp") << "Command20" << 16 << " crisp" << false << third;
+        // Neither letter has a capital in Windows-1252, so neither counts as i or s.
+        QTest::newRow("dotless i and long s") << "Command20" << 16 << "cr\u0131\u017Fp" << false << third;
         QTest::newRow("empty box 16") << "Command20" << 16 << QString() << false << third;
     }
 
