@@ -29,6 +29,9 @@ const QString fileName = QStringLiteral("Devuvoz.txt");
 const QString loadTitle = QStringLiteral("Load answers");
 const QString saveTitle = QStringLiteral("Save answers");
 const QString keptInBoxes = QStringLiteral("Your answers are still in the boxes.");
+const QString partlyLoaded = QStringLiteral(
+    "The answers for the years before that line were loaded; the boxes from that line on stay as they were. "
+    "Saving answers will replace the whole file with the boxes' texts.");
 QString unstorable(int year, const QString &character, const QString &file)
 {
     return QStringLiteral("The answer for %1 holds the character \"%2\", which %3 cannot store "
@@ -150,12 +153,12 @@ void Main::Form_Load()
         return;
     }
     const TextFile::ReadResult read = TextFile::readLines(path, rowCount);
-    if (!read.ok()) {
-        m_context.messages.warn(Text::loadTitle, read.error);
-        return;
-    }
+    // A line too long for an answer still lets the lines before it in.
     for (int row = 0; row < read.lines.size(); ++row)
         box[row]->setText(read.lines[row]);
+    if (!read.ok())
+        m_context.messages.warn(Text::loadTitle, read.overlongLine > 0 ? read.error + QLatin1Char(' ') + Text::partlyLoaded
+                                                                     : read.error);
 }
 
 void Main::Command1_Click()

@@ -11,7 +11,8 @@
 //
 // The splitter wants no more input once it holds maxLines lines, so nothing
 // after them is ever looked at. A line longer than maxLineLength characters
-// stops it as well: the caller reports it instead of loading part of a line.
+// stops it as well: the lines before it stay, and the caller reports the
+// long one instead of loading part of it.
 class LineSplitter
 {
 public:

@@ -89,10 +89,12 @@ ReadResult readLines(const QString &path, int maxLines, qsizetype maxLineLength)
         }
         splitter.feed(QByteArrayView(chunk.constData(), got));
     }
-    if (splitter.overlongLine() > 0) {
-        return {{}, readFailure(path, QStringLiteral("line %1 is longer than %2 characters, too long for an answer")
-                                          .arg(splitter.overlongLine())
-                                          .arg(maxLineLength))};
+    if (const int overlong = splitter.overlongLine(); overlong > 0) {
+        return {splitter.lines(),
+                readFailure(path, QStringLiteral("line %1 is longer than %2 characters, too long for an answer")
+                                      .arg(overlong)
+                                      .arg(maxLineLength)),
+                overlong};
     }
     return {splitter.lines(), {}};
 }

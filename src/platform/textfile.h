@@ -19,8 +19,11 @@ constexpr qsizetype maxLineLength = 1024 * 1024;
 
 struct ReadResult
 {
+    // The lines read; when a line is too long, the lines before it.
     QStringList lines;
     QString error; // empty on success
+    // The number (from 1) of a line longer than the limit, or 0.
+    int overlongLine = 0;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -32,7 +35,8 @@ bool exists(const QString &path);
 // there as it is; returns the error, empty on success.
 QString createEmpty(const QString &path);
 // Reads at most maxLines lines; what follows them is never read. A line
-// longer than maxLineLength makes the whole read fail.
+// longer than maxLineLength ends the read with an error, keeping the lines
+// before it; any other error keeps none.
 ReadResult readLines(const QString &path, int maxLines, qsizetype maxLineLength = TextFile::maxLineLength);
 // Writes the lines; returns the error, empty on success. A line that the file
 // cannot hold as it is (a character the code page cannot store, a CR, which

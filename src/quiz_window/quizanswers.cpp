@@ -23,6 +23,9 @@ const QString saved = QStringLiteral("Save succesful");
 const QString loadTitle = QStringLiteral("Load answers");
 const QString saveTitle = QStringLiteral("Save answers");
 const QString keptInBoxes = QStringLiteral("Your answers are still in the boxes.");
+const QString partlyLoaded = QStringLiteral(
+    "The answers before that line were loaded; the boxes from that line on keep their texts. "
+    "Saving will replace the whole file with the boxes' texts.");
 const QString retryAtClose = QStringLiteral(
     "Try again? If you answer No, the program ends and the answers typed since the last save are lost.");
 const QString startPage = QStringLiteral("duckduckgo.com");
@@ -58,12 +61,12 @@ void Quiz::loadAnswers()
         return;
     }
     const TextFile::ReadResult read = TextFile::readLines(path, int(PW_answer.size()));
-    if (!read.ok()) {
-        m_context.messages.warn(Text::loadTitle, read.error);
-        return;
-    }
+    // A line too long for an answer still lets the lines before it in.
     for (int k = 0; k < read.lines.size(); ++k)
         PW_answer[k]->setText(read.lines[k]);
+    if (!read.ok())
+        m_context.messages.warn(Text::loadTitle, read.overlongLine > 0 ? read.error + QLatin1Char(' ') + Text::partlyLoaded
+                                                                     : read.error);
 }
 
 QString Quiz::writeAnswers()

@@ -4,6 +4,7 @@
 // the previous file stays as it was, the boxes keep their texts, and once the
 // fault is gone the next save works.
 #include "main_window/main.h"
+#include "platform/textfile.h"
 #include "support/gamefixture.h"
 #include "support/readonlyfolder.h"
 #include "support/tmpfsmount.h"
@@ -231,6 +232,51 @@ private slots:
         QTest::mouseClick(main.Command1, Qt::LeftButton);
         QVERIFY2(game.messages.shown().isEmpty(), qPrintable(describe(game.messages.shown())));
         QCOMPARE(game.readFile(fileName), lines(typed));
+    }
+
+    // A line too long for an answer: the lines before it are loaded, the
+    // player is told which file and line and that saving replaces the file,
+    // and saving then writes the boxes as they are.
+    void overlongLineLoadsTheLinesBefore_data()
+    {
+        QTest::addColumn<int>("longLine");
+        QTest::newRow("first line") << 1;
+        QTest::newRow("fourth line") << 4;
+        QTest::newRow("tenth line") << 10;
+    }
+
+    void overlongLineLoadsTheLinesBefore()
+    {
+        QFETCH(int, longLine);
+        GameFixture game;
+        QByteArray bytes;
+        QStringList expected(Main::rowCount);
+        for (int row = 0; row < Main::rowCount; ++row) {
+            if (row + 1 == longLine) {
+                bytes += QByteArray(TextFile::maxLineLength + 1, 'w') + "\r\n";
+                continue;
+            }
+            bytes += typedAnswers[row].toLatin1() + "\r\n";
+            if (row + 1 < longLine)
+                expected[row] = typedAnswers[row];
+        }
+        game.writeFile(fileName, bytes);
+
+        Main main(game.context());
+        QCOMPARE(boxTexts(main), expected);
+        const auto shown = game.messages.take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, Kind::Warning);
+        QCOMPARE(shown[0].title, loadTitle);
+        const QString &text = shown[0].text;
+        QVERIFY2(text.contains(game.path(fileName)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("line %1 is longer than").arg(longLine)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("will replace the whole file")), qPrintable(text));
+        QCOMPARE(game.readFile(fileName), bytes);
+
+        QTest::mouseClick(main.Command1, Qt::LeftButton);
+        QVERIFY2(game.messages.shown().isEmpty(), qPrintable(describe(game.messages.shown())));
+        QCOMPARE(game.readFile(fileName), lines(expected));
     }
 };
 

@@ -214,15 +214,17 @@ private slots:
         QCOMPARE(entries(dir), QStringList{"Devuvoz.txt"});
     }
 
-    void overlongLineIsNotLoaded()
+    // The long line is never loaded; the lines before it are.
+    void overlongLineEndsTheRead()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Devuvoz.txt"));
-        writeBytes(path, "ok\r\n" + QByteArray(TextFile::maxLineLength + 1, 'w') + "\r\n");
+        writeBytes(path, "ok\r\nfine\r\n" + QByteArray(TextFile::maxLineLength + 1, 'w') + "\r\nafter\r\n");
         const TextFile::ReadResult read = TextFile::readLines(path, 10);
         verifyError(read.error, path);
-        QVERIFY2(read.error.contains(QLatin1String("line 2 is longer than 1048576 characters")), qPrintable(read.error));
-        QVERIFY(read.lines.isEmpty());
+        QVERIFY2(read.error.contains(QLatin1String("line 3 is longer than 1048576 characters")), qPrintable(read.error));
+        QCOMPARE(read.overlongLine, 3);
+        QCOMPARE(read.lines, (QStringList{"ok", "fine"}));
     }
 
     void exists_data()

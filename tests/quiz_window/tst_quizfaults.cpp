@@ -6,6 +6,7 @@
 // the boxes keep their texts; once the fault is gone, saving works again.
 #include "main_window/main.h"
 #include "platform/picturebutton.h"
+#include "platform/textfile.h"
 #include "quiz_window/quiz.h"
 #include "support/gamefixture.h"
 #include "support/readonlyfolder.h"
@@ -373,6 +374,84 @@ private slots:
         QTest::mouseClick(session.quiz->Image3, Qt::LeftButton);
         QTest::mouseClick(session.main->check, Qt::LeftButton);
         QCOMPARE(boxTexts(*session.quiz), typedAnswers());
+    }
+
+    // A line too long for an answer: the lines before it are loaded, the
+    // boxes from that line on keep what they hold, the player is told which
+    // file and line and that saving replaces the file.
+    void overlongLineLoadsTheLinesBefore_data()
+    {
+        QTest::addColumn<int>("longLine");
+        QTest::newRow("first line") << 1;
+        QTest::newRow("fifth line") << 5;
+        QTest::newRow("seventeenth line") << 17;
+    }
+
+    void overlongLineLoadsTheLinesBefore()
+    {
+        QFETCH(int, longLine);
+        GameFixture game;
+        game.writeFile(yearFile, lines(yearAnswers));
+        const QStringList saved = typedAnswers();
+        QByteArray bytes;
+        for (int k = 0; k < Quiz::boxCount; ++k)
+            bytes += k + 1 == longLine ? QByteArray(TextFile::maxLineLength + 1, 'w') + "\r\n"
+                                       : saved[k].toLatin1() + "\r\n";
+        game.writeFile(answersFile, lines(previousAnswers()));
+        Session session(game);
+        QVERIFY(session.quiz);
+        QVERIFY(game.messages.shown().isEmpty());
+
+        // Leave without saving, type, and find the long line on returning.
+        QStringList typed(Quiz::boxCount);
+        for (int k = 0; k < Quiz::boxCount; ++k)
+            typed[k] = QStringLiteral("typed %1").arg(k);
+        type(*session.quiz, typed);
+        game.messages.script({false});
+        QTest::mouseClick(session.quiz->Image3, Qt::LeftButton);
+        game.messages.take();
+        game.writeFile(answersFile, bytes);
+        QTest::mouseClick(session.main->check, Qt::LeftButton);
+        QVERIFY(session.quiz->isVisible());
+
+        QStringList expected = typed;
+        for (int k = 0; k + 1 < longLine; ++k)
+            expected[k] = saved[k];
+        QCOMPARE(boxTexts(*session.quiz), expected);
+        const auto shown = game.messages.take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, Kind::Warning);
+        QCOMPARE(shown[0].title, QStringLiteral("Load answers"));
+        const QString &text = shown[0].text;
+        QVERIFY2(text.contains(game.path(answersFile)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("line %1 is longer than").arg(longLine)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("will replace the whole file")), qPrintable(text));
+        QCOMPARE(game.readFile(answersFile), bytes);
+
+        QTest::mouseClick(session.quiz->Image2, Qt::LeftButton);
+        QCOMPARE(game.messages.take().size(), 1);
+        QCOMPARE(game.readFile(answersFile), lines(expected));
+    }
+
+    // At the first activation the boxes after the long line keep their
+    // starting texts.
+    void overlongLineAtFirstActivation()
+    {
+        GameFixture game;
+        game.writeFile(yearFile, lines(yearAnswers));
+        game.writeFile(answersFile, "1862\r\n1873\r\n" + QByteArray(TextFile::maxLineLength + 1, 'w') + "\r\nplums\r\n");
+        Session session(game);
+        QVERIFY(session.quiz && session.quiz->isVisible());
+        QStringList expected(Quiz::boxCount, QStringLiteral("Answer"));
+        expected[0] = QStringLiteral("1862");
+        expected[1] = QStringLiteral("1873");
+        expected[4].clear();
+        expected[5].clear();
+        QCOMPARE(boxTexts(*session.quiz), expected);
+        QCOMPARE(game.messages.count(Kind::Warning), 1);
+        QVERIFY(game.messages.shown().first().text.contains(QStringLiteral("line 3 ")));
+        QVERIFY(game.engine);
+        QCOMPARE(game.engine->navigated.size(), 1); // activation ran to its end
     }
 };
 
