@@ -167,9 +167,15 @@ private:
     void loadAnswers();
     // Writes the answers file and reports the outcome; false if it failed.
     bool saveAnswers();
-    // Writes the answers file without telling the player; returns why it
-    // failed, empty on success.
-    QString writeAnswers();
+    // Writes the answers file without telling the player; the boxes in
+    // keepFromFile get the line the file held before instead of their text.
+    // Returns why it failed, empty on success.
+    QString writeAnswers(const QList<int> &keepFromFile = {});
+    // The save after Yes on leaving or closing: an answer the file cannot
+    // store is named, with the choice to save every other box or nothing;
+    // on closing a failed write may be tried again. True when the file
+    // holds every box.
+    bool saveOnLeaving(bool closing);
 
     FormContext m_context;
     // A save answered Yes on leaving failed: the boxes hold newer answers

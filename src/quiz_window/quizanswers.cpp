@@ -15,6 +15,13 @@
 
 namespace {
 
+// A box whose text the answers file cannot store, and the first such character.
+struct Unstorable
+{
+    int box = 0;
+    QString character;
+};
+
 namespace Text {
 const QString askTitle = QStringLiteral("Save?");
 const QString ask = QStringLiteral("Save answers?");
@@ -29,12 +36,39 @@ const QString partlyLoaded = QStringLiteral(
 const QString retryAtClose = QStringLiteral(
     "Try again? If you answer No, the program ends and the answers typed since the last save are lost.");
 const QString startPage = QStringLiteral("duckduckgo.com");
+QString boxName(const QLineEdit *box, int k)
+{
+    return QStringLiteral("answer box %1 (\"%2\")").arg(k + 1).arg(box->accessibleName());
+}
 QString unstorable(int box, const QString &character)
 {
     return QStringLiteral("Answer box %1 holds the character \"%2\", which Answers.txt cannot store "
                           "(Windows-1252). Nothing was saved; change that answer and save again.")
         .arg(box + 1)
         .arg(character);
+}
+// Asked when leaving or closing: the boxes cannot change any more, so
+// trying again would fail again.
+QString saveTheOthers(const QStringList &boxes, const QList<Unstorable> &bad, bool closing)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < bad.size(); ++i)
+        found << QStringLiteral("\"%1\" in %2").arg(bad[i].character, boxes[i]);
+    return QStringLiteral("Answers.txt cannot store (Windows-1252) %1. Save every other answer? "
+                          "The line of %2 then keeps what the file held before. If you answer No, nothing "
+                          "is saved%3.")
+        .arg(found.join(QStringLiteral(", ")),
+             bad.size() == 1 ? QStringLiteral("that box") : QStringLiteral("each of those boxes"),
+             closing ? QStringLiteral(" and the program ends") : QStringLiteral("; your answers stay in the boxes"));
+}
+QString othersSaved(const QList<Unstorable> &bad)
+{
+    QStringList numbers;
+    for (const Unstorable &u : bad)
+        numbers << QString::number(u.box + 1);
+    return QStringLiteral("Every other answer was saved; the line of answer box %1 keeps what the file held "
+                          "before.")
+        .arg(numbers.join(QStringLiteral(", ")));
 }
 } // namespace Text
 
@@ -69,22 +103,40 @@ void Quiz::loadAnswers()
                                                                      : read.error);
 }
 
-QString Quiz::writeAnswers()
+namespace {
+
+QList<Unstorable> unstorableBoxes(const QList<QLineEdit *> &boxes)
+{
+    QList<Unstorable> bad;
+    for (int k = 0; k < boxes.size(); ++k) {
+        const QString character = Cp1252::firstUnencodableCharacter(boxes[k]->text());
+        if (!character.isEmpty())
+            bad.append({k, character});
+    }
+    return bad;
+}
+
+} // namespace
+
+QString Quiz::writeAnswers(const QList<int> &keepFromFile)
 {
     QStringList lines;
-    for (int k = 0; k < PW_answer.size(); ++k) {
-        const QString text = PW_answer[k]->text();
-        const QString character = Cp1252::firstUnencodableCharacter(text);
-        if (!character.isEmpty())
-            return Text::unstorable(k, character);
-        lines.append(text);
+    for (const QLineEdit *box : std::as_const(PW_answer))
+        lines << box->text();
+    if (!keepFromFile.isEmpty()) {
+        // What the file held before, as far as it can be read; a box beyond
+        // its lines gets an empty one.
+        const QStringList before = TextFile::readLines(answersPath(), int(PW_answer.size())).lines;
+        for (int k : keepFromFile)
+            lines[k] = before.value(k);
     }
     return TextFile::writeLines(answersPath(), lines);
 }
 
 bool Quiz::saveAnswers()
 {
-    const QString error = writeAnswers();
+    const QList<Unstorable> bad = unstorableBoxes(PW_answer);
+    const QString error = bad.isEmpty() ? writeAnswers() : Text::unstorable(bad.first().box, bad.first().character);
     if (!error.isEmpty()) {
         m_context.messages.warn(Text::saveTitle, error + QLatin1Char(' ') + Text::keptInBoxes);
         return false;
@@ -93,27 +145,48 @@ bool Quiz::saveAnswers()
     return true;
 }
 
+bool Quiz::saveOnLeaving(bool closing)
+{
+    const QList<Unstorable> bad = unstorableBoxes(PW_answer);
+    QList<int> keepFromFile;
+    if (!bad.isEmpty()) {
+        QStringList names;
+        for (const Unstorable &u : bad) {
+            names << Text::boxName(PW_answer[u.box], u.box);
+            keepFromFile << u.box;
+        }
+        if (!m_context.messages.askYesNo(Text::saveTitle, Text::saveTheOthers(names, bad, closing)))
+            return false;
+    }
+    for (;;) {
+        const QString error = writeAnswers(keepFromFile);
+        if (error.isEmpty()) {
+            m_context.messages.inform(Text::savedTitle, bad.isEmpty() ? Text::saved : Text::othersSaved(bad));
+            return bad.isEmpty();
+        }
+        if (!closing) {
+            m_context.messages.warn(Text::saveTitle, error + QLatin1Char(' ') + Text::keptInBoxes);
+            return false;
+        }
+        // The program ends after this: a fault that may pass (a full disk,
+        // a lock) gets another chance before the typed answers go.
+        if (!m_context.messages.askYesNo(Text::saveTitle, error + QLatin1Char(' ') + Text::retryAtClose))
+            return false;
+    }
+}
+
 void Quiz::Form_Deactivate()
 {
+    // Unless the file now holds every box, the next activation keeps the
+    // boxes rather than loading older answers over them.
     if (m_context.messages.askYesNo(Text::askTitle, Text::ask))
-        m_keepBoxesOnReturn = !saveAnswers();
+        m_keepBoxesOnReturn = !saveOnLeaving(false);
 }
 
 void Quiz::Form_Unload()
 {
-    if (m_context.messages.askYesNo(Text::askTitle, Text::ask)) {
-        // The program ends after this: a failed save would take the typed
-        // answers with it, so the player may try again first.
-        for (;;) {
-            const QString error = writeAnswers();
-            if (error.isEmpty()) {
-                m_context.messages.inform(Text::savedTitle, Text::saved);
-                break;
-            }
-            if (!m_context.messages.askYesNo(Text::saveTitle, error + QLatin1Char(' ') + Text::retryAtClose))
-                break;
-        }
-    }
+    if (m_context.messages.askYesNo(Text::askTitle, Text::ask))
+        saveOnLeaving(true);
     UnloadAllForms(forms(), QString());
 }
 

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 using Kind = ScriptedMessageBoxes::Kind;
 
@@ -99,6 +100,8 @@ QString describe(const QList<ScriptedMessageBoxes::Shown> &shown)
 
 // The ways the quiz window saves.
 enum class Route { SavePicture, LeaveYes, CloseYes };
+// The ways out of the quiz window that ask "Save answers?".
+enum class Exit { LeaveWithMain, CloseQuiz, CloseYearAnswers };
 
 // The year-answers window with ten right answers, checked: the quiz window
 // is open. It records whether a warning had been shown when the program ended.
@@ -174,6 +177,7 @@ void addRoutes()
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
+Q_DECLARE_METATYPE(Exit)
 
 class TestQuizFaults : public QObject
 {
@@ -452,6 +456,124 @@ private slots:
         QVERIFY(game.messages.shown().first().text.contains(QStringLiteral("line 3 ")));
         QVERIFY(game.engine);
         QCOMPARE(game.engine->navigated.size(), 1); // activation ran to its end
+    }
+
+    // Yes to "Save answers?" on the way out with an answer the file cannot
+    // store: the box and the character are named, and the player chooses
+    // between saving every other box (that box's line keeps what the file
+    // held, or stays empty) and saving nothing. Never "Try again?": the
+    // boxes cannot change while the window goes.
+    void unstorableAnswerOnTheWayOut_data()
+    {
+        QTest::addColumn<Exit>("exit");
+        QTest::addColumn<bool>("saveOthers");
+        QTest::addColumn<bool>("lineInFile");
+        for (const auto &[exit, name] : {std::pair{Exit::LeaveWithMain, "leaving with Main"},
+                                         std::pair{Exit::CloseQuiz, "closing the quiz window"},
+                                         std::pair{Exit::CloseYearAnswers, "closing the year-answers window"}}) {
+            QTest::addRow("%s, save the others", name) << exit << true << true;
+            QTest::addRow("%s, save the others, box beyond the file", name) << exit << true << false;
+            QTest::addRow("%s, save nothing", name) << exit << false << true;
+        }
+    }
+
+    void unstorableAnswerOnTheWayOut()
+    {
+        QFETCH(Exit, exit);
+        QFETCH(bool, saveOthers);
+        QFETCH(bool, lineInFile);
+        GameFixture game;
+        game.writeFile(yearFile, lines(yearAnswers));
+        const QStringList previous = lineInFile ? previousAnswers() : previousAnswers().mid(0, 5);
+        game.writeFile(answersFile, lines(previous));
+        Session session(game);
+        QVERIFY(session.quiz);
+        constexpr int bad = 5;
+        QStringList typed = typedAnswers();
+        type(*session.quiz, typed);
+        // Pasted: no key of the test's keyboard types it.
+        typed[bad] = QStringLiteral("snow\u2603man");
+        session.quiz->PW_answer[bad]->setText(typed[bad]);
+
+        switch (exit) {
+        case Exit::LeaveWithMain:
+            game.messages.script({true, saveOthers});
+            QTest::mouseClick(session.quiz->Image3, Qt::LeftButton);
+            break;
+        case Exit::CloseQuiz:
+            game.messages.script({true, saveOthers});
+            QVERIFY(session.quiz->close());
+            break;
+        case Exit::CloseYearAnswers:
+            game.messages.script({false});
+            QTest::mouseClick(session.quiz->Image3, Qt::LeftButton);
+            game.messages.take();
+            game.messages.script({true, saveOthers});
+            QVERIFY(session.main->close());
+            break;
+        }
+
+        const auto shown = game.messages.take();
+        QCOMPARE(game.messages.unscripted(), 0);
+        QCOMPARE(shown.size(), saveOthers ? 3 : 2);
+        QCOMPARE(shown[0].text, QStringLiteral("Save answers?"));
+        QCOMPARE(shown[1].kind, Kind::Question);
+        QCOMPARE(shown[1].title, saveTitle);
+        const QString &offer = shown[1].text;
+        QVERIFY2(offer.contains(QStringLiteral("answer box 6")), qPrintable(offer));
+        QVERIFY2(offer.contains(session.quiz->PW_answer[bad]->accessibleName()), qPrintable(offer));
+        QVERIFY2(offer.contains(QStringLiteral("\"\u2603\"")), qPrintable(offer));
+        QVERIFY2(offer.contains(QStringLiteral("Save every other answer?")), qPrintable(offer));
+        QVERIFY2(!offer.contains(QStringLiteral("Try again")), qPrintable(offer));
+        if (saveOthers) {
+            QCOMPARE(shown[2].kind, Kind::Notice);
+            QCOMPARE(shown[2].title, QStringLiteral("Answers saved"));
+            QVERIFY2(shown[2].text.contains(QStringLiteral("box 6")), qPrintable(shown[2].text));
+            QStringList written = typed;
+            written[bad] = previous.value(bad);
+            QCOMPARE(game.readFile(answersFile), lines(written));
+        } else {
+            QCOMPARE(game.readFile(answersFile), lines(previous));
+        }
+
+        if (exit != Exit::LeaveWithMain) {
+            QVERIFY(session.ended);
+            QVERIFY(game.forms.loaded().isEmpty());
+            return;
+        }
+        // Back in the quiz window, the boxes are as they were left, the
+        // unstorable answer included, ready to be changed.
+        QVERIFY(session.main->isVisible());
+        QTest::mouseClick(session.main->check, Qt::LeftButton);
+        QVERIFY(session.quiz->isVisible());
+        QCOMPARE(boxTexts(*session.quiz), typed);
+        QVERIFY(game.messages.shown().isEmpty());
+    }
+
+    // Every box the file cannot store is named, with its character.
+    void everyUnstorableAnswerIsNamed()
+    {
+        GameFixture game;
+        game.writeFile(yearFile, lines(yearAnswers));
+        game.writeFile(answersFile, lines(previousAnswers()));
+        Session session(game);
+        QStringList typed = typedAnswers();
+        typed[2] = QStringLiteral("\u0100ttila");
+        typed[14] = QStringLiteral("walnut\U0001F330");
+        type(*session.quiz, typedAnswers());
+        for (int k : {2, 14})
+            session.quiz->PW_answer[k]->setText(typed[k]);
+        game.messages.script({true, true});
+        QVERIFY(session.quiz->close());
+        const auto shown = game.messages.take();
+        QCOMPARE(shown.size(), 3);
+        for (const QString &part : {QStringLiteral("\"\u0100\" in answer box 3"),
+                                    QStringLiteral("\"\U0001F330\" in answer box 15")})
+            QVERIFY2(shown[1].text.contains(part), qPrintable(shown[1].text));
+        QStringList written = typed;
+        written[2] = previousAnswers()[2];
+        written[14] = previousAnswers()[14];
+        QCOMPARE(game.readFile(answersFile), lines(written));
     }
 };
 
