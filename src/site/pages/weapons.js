@@ -76,11 +76,16 @@
         message.textContent = text;
     }
 
-    // Restarts a short CSS animation (the shake of a refused drop).
+    // Marks an element for a moment (the shake and red border of a refused drop), restarting
+    // the CSS animation if it is still running.
     function flash(element, className) {
         element.classList.remove(className);
         void element.offsetWidth;
         element.classList.add(className);
+        clearTimeout(element.flashTimer);
+        element.flashTimer = setTimeout(function () {
+            element.classList.remove(className);
+        }, 1500);
     }
 
     function setCarried(weapon) {
