@@ -9,7 +9,9 @@
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "quiz_window/quiz.h"
+#include "results/showresult.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,26 @@ const QString caption = QStringLiteral("Zodazerurev");
 const QString title = QStringLiteral("Zuvuzuvav");
 const QString intro = QStringLiteral(
     "You need all the answers  of the Devuvoz to continue. Meanwhile, you can use this program to save your answers.  ");
+// The same text with "Devuvoz" as a link to the level page, underlined in
+// the label's colour (Qt gives links the application's link colour when it
+// reads the text, whatever the label's palette); white-space keeps the two
+// double blanks of the plain text.
+QString introWithLink(const QString &address, const QColor &color)
+{
+    QString linked = intro.toHtmlEscaped();
+    const QString word = QStringLiteral("Devuvoz");
+    linked.replace(linked.indexOf(word), word.size(),
+                   QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: underline\">%3</a>")
+                       .arg(address.toHtmlEscaped(), color.name(), word));
+    return QStringLiteral("<span style=\"white-space: pre-wrap\">%1</span>").arg(linked);
+}
+const QString riddlesTitle = QStringLiteral("The year riddles");
+QString noBrowser(const QString &address)
+{
+    return QStringLiteral("No web browser could be opened. The year riddles are on the level page of "
+                          "Devuvoz:\n%1\nOpen that address in a web browser while the game is running.")
+        .arg(address);
+}
 const QString check = QStringLiteral("Check");
 const QString save = QStringLiteral("Save answers");
 const QString fileName = QStringLiteral("Devuvoz.txt");
@@ -85,8 +107,15 @@ void Main::createControls()
     Label2 = label(this, Text::title, Twips::rect(600, 240, 1575, 495), orange);
     Label2->setFont(Fonts::arial(15.75));
 
-    Label1 = label(this, Text::intro, Twips::rect(120, 840, 2655, 975), SystemColors::inactiveCaption());
+    Label1 = label(this, Text::introWithLink(RiddleSite::baseAddress, SystemColors::inactiveCaption()),
+                   Twips::rect(120, 840, 2655, 975), SystemColors::inactiveCaption());
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::RichText);
     Label1->setWordWrap(true);
+    // Read as the plain sentence.
+    Label1->setAccessibleName(Text::intro);
+    Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(Label1, &QLabel::linkActivated, this, [this] { Label1_LinkClick(); });
 
     for (int i = 0; i < rowCount; ++i) {
         const int year = 1910 + i;
@@ -129,7 +158,8 @@ void Main::createControls()
     QList<QWidget *> order;
     for (QLineEdit *answer : std::as_const(box))
         order << answer;
-    order << check << Command1;
+    // The link comes last, so that the boxes keep their order.
+    order << check << Command1 << Label1;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     box.first()->setFocus();
@@ -176,6 +206,14 @@ void Main::Command1_Click()
     const QString error = TextFile::writeLines(answersPath(), lines);
     if (!error.isEmpty())
         m_context.messages.warn(Text::saveTitle, error + QLatin1Char(' ') + Text::keptInBoxes);
+}
+
+void Main::Label1_LinkClick()
+{
+    const QUrl level(RiddleSite::baseAddress);
+    const bool opened = m_context.openUrl ? m_context.openUrl(level) : QDesktopServices::openUrl(level);
+    if (!opened)
+        m_context.messages.inform(Text::riddlesTitle, Text::noBrowser(RiddleSite::baseAddress));
 }
 
 void Main::Form_Unload()

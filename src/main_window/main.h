@@ -42,6 +42,9 @@ public:
 
     void check_Click();
     void Command1_Click();
+    // The link "Devuvoz" in Label1: the level page, where the year riddles
+    // are, in the desktop's web browser.
+    void Label1_LinkClick();
 
 protected:
     void Form_Unload() override;

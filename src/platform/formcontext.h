@@ -5,17 +5,21 @@
 #include <functional>
 
 class BrowserEngine;
+class QUrl;
 class Forms;
 class MessageBoxes;
 class QWidget;
 
 // What every form of the game needs from the program around it: the loaded
 // forms, the message boxes, the folder that holds the answer files, and how
-// to start the browser engine (by default the plugin, loaded on first use).
+// to start the browser engine (by default the plugin, loaded on first use)
+// and how to open an address in the desktop's web browser (by default
+// QDesktopServices; false when no browser could be opened).
 struct FormContext
 {
     Forms &forms;
     MessageBoxes &messages;
     QString folder;
     std::function<BrowserEngine *(QWidget *parent)> browserEngine = {};
+    std::function<bool(const QUrl &url)> openUrl = {};
 };

@@ -1,5 +1,6 @@
 #include "main_window/main.h"
 #include "main_window/unloadallforms.h"
+#include "results/showresult.h"
 #include "support/gamefixture.h"
 
 #include <QAccessible>
@@ -10,12 +11,56 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <optional>
 
 #include <unistd.h>
 
 namespace {
 
 const QString fileName = QStringLiteral("Devuvoz.txt");
+const QString intro = QStringLiteral("You need all the answers  of the Devuvoz to continue. "
+                                     "Meanwhile, you can use this program to save your answers.  ");
+
+// A label's text as shown, without its markup.
+QString plainText(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// Moves the mouse over the label until its link is under it.
+std::optional<QPoint> findLink(QLabel *label)
+{
+    QSignalSpy hovered(label, &QLabel::linkHovered);
+    for (int y = 1; y < label->height(); y += 3) {
+        for (int x = 1; x < label->width(); x += 3) {
+            QTest::mouseMove(label, QPoint(x, y));
+            if (!hovered.isEmpty() && !hovered.last().at(0).toString().isEmpty())
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// Records the addresses the year-answers window asks the desktop to open.
+struct UrlOpener
+{
+    bool works = true;
+    QList<QUrl> opened;
+    FormContext context(GameFixture &game)
+    {
+        FormContext context = game.context();
+        context.openUrl = [this](const QUrl &url) {
+            opened.append(url);
+            return works;
+        };
+        return context;
+    }
+};
 
 QStringList boxTexts(const Main &main)
 {
@@ -64,8 +109,9 @@ private slots:
         QCOMPARE(main.Label2->text(), QStringLiteral("Zuvuzuvav"));
         QCOMPARE(main.Label2->font().pointSizeF(), 15.75);
         QCOMPARE(main.Label2->geometry(), QRect(40, 16, 105, 33));
-        QCOMPARE(main.Label1->text(), QStringLiteral("You need all the answers  of the Devuvoz to continue. "
-                                                     "Meanwhile, you can use this program to save your answers.  "));
+        QCOMPARE(plainText(main.Label1), intro);
+        QCOMPARE(main.Label1->geometry(), QRect(8, 56, 177, 65));
+        QVERIFY(main.Label1->wordWrap());
         QCOMPARE(main.box.size(), 10);
         QCOMPARE(main.c.size(), 10);
         QCOMPARE(main.box[0]->geometry(), QRect(64, 136, 81, 25));
@@ -115,6 +161,89 @@ private slots:
         QCOMPARE(status->text(QAccessible::Description), QStringLiteral("Result for 1912"));
         QCOMPARE(QAccessible::queryAccessibleInterface(main.Command1)->text(QAccessible::Name),
                  QStringLiteral("Save answers"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(main.Label1)->text(QAccessible::Name), intro);
+    }
+
+    void levelLinkKeepsTheLabelsColour()
+    {
+        GameFixture game;
+        Main main(game.context());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QColor grey(0x80, 0x80, 0x80);
+        QCOMPARE(main.Label1->palette().color(QPalette::WindowText), grey);
+        // Drawn on black in grey alone: no pixel of a browser's link blue.
+        const QImage shown = main.Label1->grab().toImage();
+        int lit = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                QVERIFY2(qAbs(pixel.red() - pixel.blue()) < 24 && qAbs(pixel.green() - pixel.blue()) < 24,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y)));
+                lit += pixel.value() > 0x40;
+            }
+        }
+        QVERIFY(lit > 0);
+    }
+
+    void levelLinkOpensTheLevelPage()
+    {
+        GameFixture game;
+        UrlOpener opener;
+        Main main(opener.context(game));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const std::optional<QPoint> link = findLink(main.Label1);
+        QVERIFY(link);
+        QTest::mouseClick(main.Label1, Qt::LeftButton, {}, *link);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl(RiddleSite::baseAddress)});
+        QCOMPARE(opener.opened.first().toString(), QStringLiteral("http://devuvoz.localhost:1910/vb/Devuvoz/"));
+        QVERIFY(game.messages.shown().isEmpty());
+        // Clicking beside the word opens nothing.
+        QTest::mouseClick(main.Label1, Qt::LeftButton, {}, QPoint(2, main.Label1->height() - 2));
+        QCOMPARE(opener.opened.size(), 1);
+    }
+
+    void levelLinkIsReachedByKeyboard()
+    {
+        GameFixture game;
+        UrlOpener opener;
+        auto *main = new Main(opener.context(game));
+        main->Show();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->Command1->setFocus();
+        QTest::keyClick(main->Command1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main->Label1);
+        // The label first, then the link inside it.
+        QTest::keyClick(main->Label1, Qt::Key_Return);
+        QVERIFY(opener.opened.isEmpty());
+        QTest::keyClick(main->Label1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main->Label1);
+        QTest::keyClick(main->Label1, Qt::Key_Return);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl(RiddleSite::baseAddress)});
+        // Past the link the focus goes round to the first box.
+        QTest::keyClick(main->Label1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main->box[0]);
+        main->UnloadAllForms(QString());
+    }
+
+    void levelLinkWithoutBrowserTellsTheAddress()
+    {
+        GameFixture game;
+        UrlOpener opener;
+        opener.works = false;
+        Main main(opener.context(game));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.Label1->linkActivated(RiddleSite::baseAddress);
+        QCOMPARE(opener.opened.size(), 1);
+        QCOMPARE(game.messages.shown().size(), 1);
+        const ScriptedMessageBoxes::Shown told = game.messages.shown().first();
+        QCOMPARE(told.kind, ScriptedMessageBoxes::Kind::Notice);
+        QVERIFY2(told.text.contains(QStringLiteral("http://devuvoz.localhost:1910/vb/Devuvoz/")), qPrintable(told.text));
+        // The window goes on as before.
+        QVERIFY(main.isVisible());
+        QCOMPARE(plainText(main.Label1), intro);
     }
 
     void loading_data()
