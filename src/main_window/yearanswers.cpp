@@ -1,10 +1,10 @@
 #include "main_window/yearanswers.h"
 
-#include <QStringList>
+#include <iterator>
 
 namespace YearAnswers {
 
-Verdict judge(int row, const QString &text)
+QStringList acceptedForms(int row)
 {
     static const QStringList accepted[] = {
         {QStringLiteral("quillobar"), QStringLiteral("quillobur")},
@@ -18,11 +18,16 @@ Verdict judge(int row, const QString &text)
         {QStringLiteral("tapmarble")},
         {QStringLiteral("atfpsfjuvrtrcztd")},
     };
+    if (row < 0 || row >= int(std::size(accepted)))
+        return {};
+    return accepted[row];
+}
+
+Verdict judge(int row, const QString &text)
+{
     if (text.isEmpty())
         return Verdict::Empty;
-    if (row < 0 || row >= int(std::size(accepted)))
-        return Verdict::Wrong;
-    return accepted[row].contains(text, Qt::CaseSensitive) ? Verdict::Right : Verdict::Wrong;
+    return acceptedForms(row).contains(text, Qt::CaseSensitive) ? Verdict::Right : Verdict::Wrong;
 }
 
 QString statusCaption(Verdict verdict)

@@ -2,8 +2,8 @@
 // they step.
 #include "quiz_window/quiz.h"
 
-#include "questions/questioncheck.h"
 #include "questions/questiontexts.h"
+#include "questions/quizquestions.h"
 #include "results/showresult.h"
 
 #include <QLineEdit>
@@ -11,16 +11,13 @@
 
 #include <array>
 
-namespace {
-
-using Rule = QuestionCheck::Rule;
-namespace T = QuestionTexts;
-
 // The checks of boxes 0 to 12, indexed by box. Built on first use, after
 // every text constant exists.
-const QuestionCheck &checkOfBox(int box)
+const QuestionCheck &QuizQuestions::ofBox(int box)
 {
-    static const std::array<QuestionCheck, 13> checks = {{
+    using Rule = QuestionCheck::Rule;
+    namespace T = QuestionTexts;
+    static const std::array<QuestionCheck, boxCount> checks = {{
         {.box = 0, .accepted = {T::ententeAnswer}, .rule = Rule::Exact, .caption = T::ententeCaption,
          .text = T::ententeText, .page = T::ententePage, .absolute = true},
         {.box = 1, .accepted = {T::tripleEntenteAnswer}, .rule = Rule::Exact, .caption = T::tripleEntenteCaption,
@@ -51,11 +48,13 @@ const QuestionCheck &checkOfBox(int box)
     return checks.at(box);
 }
 
+namespace {
+
 // Everything of a check after its tracker step: judge the box, show the
 // verdict, recount the progress whatever the verdict.
 void runCheck(Quiz &quiz, int box)
 {
-    const QuestionCheck &check = checkOfBox(box);
+    const QuestionCheck &check = QuizQuestions::ofBox(box);
     QLineEdit *answer = quiz.PW_answer[check.box];
     if (check.accepts(answer->text())) {
         if (!check.storedForm.isEmpty())
