@@ -1,5 +1,7 @@
 #include "platform/webengine/webengine.h"
 
+#include "platform/accessibilitywatch.h"
+
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -33,6 +35,20 @@ void prepareChromium()
                 "--disable-background-networking --disable-component-update "
                 "--disable-domain-reliability --no-pings");
     }
+    // Qt WebEngine 6.4 hands the pages to assistive technology only when
+    // Chromium is told at start; without this the pane is an empty, nameless
+    // document to a screen reader. Added to the player's own flags.
+    if (AccessibilityWatch::isActive()) {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed();
+        if (!flags.split(' ').contains("--force-renderer-accessibility"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --force-renderer-accessibility").trimmed());
+    }
+    // A screen reader that starts after the engine: on Linux, Qt WebEngine
+    // 6.4 follows QAccessible's later activation (and builds the page's tree
+    // then, for the page already shown) only with this variable set, since
+    // the flag above can no longer reach a running Chromium.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 }
 
 } // namespace
