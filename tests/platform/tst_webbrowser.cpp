@@ -1,5 +1,6 @@
 #include "platform/webbrowser.h"
 #include "support/fakebrowserengine.h"
+#include "support/enginetesthome.h"
 #include "support/pageserver.h"
 #include "support/spyurls.h"
 
@@ -426,14 +427,9 @@ void TestWebBrowser::nothingIsWrittenToDisk()
 int main(int argc, char *argv[])
 {
     // Whatever the engine might keep goes to folders of this test alone.
-    QTemporaryDir home;
+    EngineTestHome home;
     if (!home.isValid())
         return 1;
-    for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
-        const QString folder = home.filePath(QString::fromLatin1(variable));
-        QDir().mkpath(folder);
-        qputenv(variable, folder.toLocal8Bit());
-    }
 
     // The browser engine shares OpenGL contexts with the windows, as in the game.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,11 +1,11 @@
 #include "platform/webbrowser.h"
+#include "support/enginetesthome.h"
 #include "support/pageserver.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -162,15 +162,9 @@ void TestWebEngineAccessibility::pageIsReadWhenActivatedLater()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
+    EngineTestHome home;
     if (!home.isValid())
         return 1;
-    for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
-        const QString folder = home.filePath(QString::fromLatin1(variable));
-        QDir().mkpath(folder);
-        qputenv(variable, folder.toLocal8Bit());
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestWebEngineAccessibility test;
     return QTest::qExec(&test, argc, argv);

@@ -2,6 +2,7 @@
 #include "platform/webbrowser.h"
 #include "quiz_window/quiz.h"
 #include "support/gamefixture.h"
+#include "support/enginetesthome.h"
 #include "support/pageserver.h"
 #include "support/spyurls.h"
 
@@ -208,14 +209,9 @@ void TestBrowserButtons::framesLeaveTheAddressBoxAlone()
 int main(int argc, char *argv[])
 {
     // Whatever the engine might keep goes to folders of this test alone.
-    QTemporaryDir home;
+    EngineTestHome home;
     if (!home.isValid())
         return 1;
-    for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
-        const QString folder = home.filePath(QString::fromLatin1(variable));
-        QDir().mkpath(folder);
-        qputenv(variable, folder.toLocal8Bit());
-    }
 
     QApplication app(argc, argv);
     TestBrowserButtons test;
