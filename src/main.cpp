@@ -1,8 +1,12 @@
 #include "main_window/main.h"
+#include "platform/commandline.h"
 #include "platform/forms.h"
+#include "platform/installlayout.h"
+#include "platform/programidentity.h"
 #include "platform/qtmessageboxes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -24,6 +28,9 @@ bool hasDisplay()
 
 int main(int argc, char *argv[])
 {
+    ProgramIdentity::apply();
+    if (const std::optional<int> status = CommandLine::handle(argc, argv))
+        return *status;
     if (!hasDisplay()) {
         std::fprintf(stderr,
                      "devuvoz: no display found. Devuvoz is a desktop game and needs a graphical session\n"
@@ -33,14 +40,18 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Devuvoz"));
+    QApplication::setWindowIcon(ProgramIdentity::icon());
     QApplication::setQuitOnLastWindowClosed(false);
+    // Installed, the answers go to the player's data folder, made on first
+    // start; a failure there is reported by the window that reads the file.
+    const QString answers = InstallLayout::answersFolder();
+    QDir().mkpath(answers);
 
     Forms forms;
     QtMessageBoxes messages;
     QObject::connect(&forms, &Forms::lastFormUnloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    auto *main = new Main(FormContext{forms, messages, QCoreApplication::applicationDirPath()});
+    auto *main = new Main(FormContext{forms, messages, answers});
     main->Show();
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #include "platform/webbrowser.h"
 
 #include "platform/browserengine.h"
+#include "platform/installlayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,13 +104,7 @@ QString WebBrowser::pluginFileName()
 
 QStringList WebBrowser::pluginFolders()
 {
-    QStringList folders{QCoreApplication::applicationDirPath()};
-#ifdef DEVUVOZ_PLUGIN_BUILD_DIR
-    const QString buildFolder = QStringLiteral(DEVUVOZ_PLUGIN_BUILD_DIR);
-    if (!buildFolder.isEmpty() && QDir(buildFolder) != QDir(folders.constFirst()))
-        folders.append(buildFolder);
-#endif
-    return folders;
+    return InstallLayout::pluginFolders(QCoreApplication::applicationDirPath());
 }
 
 BrowserEngine *WebBrowser::loadPluginEngine(QWidget *parent, QString *error, const QStringList &folders)

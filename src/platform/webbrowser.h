@@ -40,8 +40,7 @@ public:
 
     // The file name of the browser plugin.
     static QString pluginFileName();
-    // Where the plugin is looked for, in order: the program's own folder,
-    // then the bin folder of the build that made it.
+    // Where the plugin is looked for, in order (see InstallLayout).
     static QStringList pluginFolders();
 
     // Loads the Qt WebEngine plugin from the first of folders that holds a
