@@ -49,6 +49,8 @@ std::optional<int> handle(int argc, char *argv[])
 
     const QCoreApplication app(argc, argv);
     QCommandLineParser parser;
+    // "-platform" is one unknown option, not eight.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(Text::description);
     const QCommandLineOption help(QStringLiteral("help"), Text::help);
     const QCommandLineOption version(QStringLiteral("version"), Text::version);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 
 #ifndef DEVUVOZ_APP_ID
 #define DEVUVOZ_APP_ID "org.zodazerurev.Devuvoz"
@@ -19,9 +21,15 @@ QString appId()
 
 QIcon icon()
 {
+    // Read as PNG outright, with Qt's own reader: left to guess, the reader
+    // loads every image-format plugin to ask it, libraries that start-up
+    // does not otherwise need. 256 pixels are left to the desktop's icon theme.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/devuvoz.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/devuvoz.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
