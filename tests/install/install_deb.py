@@ -366,6 +366,9 @@ def quiz_and_sandbox(player, display, artifacts, program_files):
         for pid in renderer_pids:
             if pid in engine and "Seccomp:\t2" not in (read(f"/proc/{pid}/status") or ""):
                 raise Failure(f"renderer {pid} is not confined by seccomp")
+            # The sandbox's first layer: namespaces of its own.
+            if pid in engine and os.readlink(f"/proc/{pid}/ns/user") == game_userns:
+                raise Failure(f"renderer {pid} shares the game's user namespace")
         print(f"quiz window open; {len(engine)} engine processes, none with --no-sandbox; "
               f"renderers {renderer_pids} with Seccomp 2")
     finally:
@@ -442,9 +445,11 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
     if sandbox_refused is not None:
         raise Skip("everything else passed, but Chromium's sandbox cannot start for an ordinary user here: "
-                   f"the kernel refuses unprivileged user namespaces ({sandbox_refused}; {kernel_settings()}). "
-                   "Allow them (kernel.unprivileged_userns_clone=1 on Debian kernels, "
-                   "user.max_user_namespaces above 0, kernel.apparmor_restrict_unprivileged_userns=0) to test it.")
+                   f"making a user namespace as {PACKAGE}'s test user fails ({sandbox_refused}). "
+                   f"The kernel settings read {kernel_settings() or 'nothing'}; they must allow unprivileged "
+                   "user namespaces (kernel.unprivileged_userns_clone=1 on Debian kernels, "
+                   "user.max_user_namespaces above 0, kernel.apparmor_restrict_unprivileged_userns=0), "
+                   "and where they do, a container's seccomp profile (Docker's default) is what forbids them.")
     print("Debian package: install, play as a new user with the sandbox on, purge: passed")
     return 0
 
