@@ -9,14 +9,16 @@ skips with a message otherwise). Steps:
      exactly the expected files under /usr, and its desktop entry and
      AppStream data pass their validators;
   3. an unprivileged user made for the test starts /usr/games/devuvoz on a
-     virtual X display: the first window appears, its WM_CLASS is the
-     desktop entry's StartupWMClass, and the game makes Devuvoz.txt in the
-     user's data folder and writes nothing into its own folders;
+     virtual X display: the first window appears with the game's icon, its
+     WM_CLASS is the desktop entry's StartupWMClass, and the game makes
+     Devuvoz.txt in the user's data folder and writes nothing into its own
+     folders;
   4. with the ten year answers in that Devuvoz.txt, the user starts it again
-     and clicks "Check": the quiz window opens and its browser pane starts
+     and clicks "Check": the quiz window opens (with the icon too), every
+     plugin is loaded from /usr/lib/devuvoz, and its browser pane starts
      the engine, whose processes must run with Chromium's sandbox: none has
      --no-sandbox on its command line and the renderer is confined by
-     seccomp (Seccomp: 2 in /proc/PID/status);
+     seccomp (Seccomp: 2 in /proc/PID/status) in namespaces of its own;
   5. `apt-get purge` removes the package, leaving nothing behind: dpkg knows
      no file of it and /usr holds exactly the files it held before.
 The user and everything it ran are removed again, whatever happens.
@@ -29,6 +31,7 @@ import argparse
 import glob
 import os
 import pwd
+import re
 import secrets
 import shutil
 import signal
@@ -42,6 +45,7 @@ from installcheck import (DATA_FOLDER, SKIP, WINDOW_CLASS, Failure, built_librar
 
 PACKAGE = "devuvoz"
 PROGRAM = "/usr/games/devuvoz"
+PRIVATE_FOLDER = "/usr/lib/devuvoz"
 YEAR_ANSWERS = ["quillobar", "plumbstone", "wisps", "harbour", "gallimore",
                 "veranda", "kettle", "ribbon", "tapmarble", "atfpsfjuvrtrcztd"]
 # "Check" in the year-answers window, in client pixels.
@@ -195,6 +199,11 @@ class Display:
         out = self.run("xprop", "-id", str(window), "WM_CLASS")
         return [part.strip().strip('"') for part in out.split("=", 1)[1].split(",")]
 
+    def icon_sizes(self, window):
+        # xprop draws each size of _NET_WM_ICON under a heading "Icon (16 x 16):".
+        out = self.run("xprop", "-id", str(window), "_NET_WM_ICON", check=False)
+        return ["Icon (%s x %s)" % size for size in re.findall(r"Icon \((\d+) x (\d+)\):", out)]
+
     def click(self, window, position):
         self.run("xdotool", "mousemove", "--window", str(window), str(position[0]), str(position[1]))
         self.run("xdotool", "click", "1")
@@ -222,9 +231,11 @@ class Game:
     def alive(self):
         return self.process.poll() is None
 
-    def libraries(self, name):
+    def libraries(self, prefix="libdevuvoz_"):
+        """The game's own libraries and plugins that the process has mapped."""
         with open(f"/proc/{self.pid}/maps") as maps:
-            return {line.split()[-1] for line in maps if line.rstrip().endswith("/" + name)}
+            paths = {line.split()[-1] for line in maps if line.rstrip().endswith(".so")}
+        return {p for p in paths if os.path.basename(p).startswith(prefix)}
 
     def engine_processes(self):
         """{pid: argv} of the browser engine's helper processes.
@@ -292,14 +303,16 @@ def first_start(player, display, artifacts, program_files, app_id):
         if startup_class not in window_class:
             raise Failure(f"the window's WM_CLASS is {window_class}; the desktop entry says {startup_class}")
         libraries = game.libraries("libdevuvoz_game.so")
-        if libraries != {"/usr/lib/devuvoz/libdevuvoz_game.so"}:
+        if libraries != {f"{PRIVATE_FOLDER}/libdevuvoz_game.so"}:
             raise Failure(f"the game runs with {sorted(libraries)}")
         answers = os.path.join(player.data, "Devuvoz.txt")
         wait_for(f"{answers} to appear", lambda: os.path.isfile(answers), 20, game.alive)
         if os.stat(answers).st_uid != player.uid:
             raise Failure(f"{answers} does not belong to the player")
+        if "Icon (48 x 48)" not in display.icon_sizes(window):
+            raise Failure(f"the year-answers window has no 48-pixel icon: {display.icon_sizes(window)}")
         display.screenshot("first-window.png")
-        print(f"first window up, WM_CLASS {window_class}; {answers} made")
+        print(f"first window up, WM_CLASS {window_class}, icons {display.icon_sizes(window)}; {answers} made")
     finally:
         game.stop()
     check_program_folders(program_files)
@@ -314,20 +327,25 @@ def check_program_folders(program_files):
             raise Failure(f"the game wrote into its own folder: {strays}")
 
 
-def quiz_and_sandbox(player, display, artifacts, program_files):
+def quiz_and_sandbox(player, display, artifacts, program_files, libraries):
     answers = "".join(a + "\r\n" for a in YEAR_ANSWERS).encode("cp1252")
     player.write_file(os.path.join(player.data, "Devuvoz.txt"), answers)
     game = Game(player, display, artifacts, "devuvoz-quiz.log")
     try:
         window = display.window("Zodazerurev", game.alive)
         display.click(window, MAIN_CHECK)
-        display.window("WWI Quiz", game.alive)
+        quiz = display.window("WWI Quiz", game.alive)
+        if "Icon (48 x 48)" not in display.icon_sizes(quiz):
+            raise Failure(f"the quiz window has no 48-pixel icon: {display.icon_sizes(quiz)}")
         wait_for("the year-answers window to hide", lambda: not display.windows("Zodazerurev"), 30, game.alive)
         wait_for("Answers.txt in the data folder",
                  lambda: os.path.isfile(os.path.join(player.data, "Answers.txt")), 20, game.alive)
-        plugin = game.libraries("libdevuvoz_webengine.so")
-        if plugin != {"/usr/lib/devuvoz/libdevuvoz_webengine.so"}:
-            raise Failure(f"the browser plugin loaded is {sorted(plugin)}")
+        # By now every plugin is loaded, each from the package's private folder.
+        expected = {os.path.join(PRIVATE_FOLDER, name) for name in libraries}
+        try:
+            wait_for(f"the game to load {sorted(expected)}", lambda: game.libraries() == expected, 20, game.alive)
+        except Failure as failure:
+            raise Failure(f"{failure}; it has {sorted(game.libraries())}")
 
         def renderers():
             # Renderers are forked by the sandboxed zygote and keep its command
@@ -416,14 +434,14 @@ def main():
         try:
             run(["apt-get", "install", "-y", "-q", "--no-install-recommends", "./" + os.path.basename(deb)],
                 timeout=300, cwd=work, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
-            program_files = check_package_files(ARGS.app_id, ARGS.version,
-                                                built_libraries(os.path.join(ARGS.build, "bin")))
+            libraries = built_libraries(os.path.join(ARGS.build, "bin"))
+            program_files = check_package_files(ARGS.app_id, ARGS.version, libraries)
             player = Player()
             display = Display(ARGS.artifacts)
             first_start(player, display, ARGS.artifacts, program_files, ARGS.app_id)
             sandbox_refused = player.user_namespaces()
             if sandbox_refused is None:
-                quiz_and_sandbox(player, display, ARGS.artifacts, program_files)
+                quiz_and_sandbox(player, display, ARGS.artifacts, program_files, libraries)
         except Failure as failure:
             error = failure
         # Whatever happened, the machine is left as it was.
