@@ -18,6 +18,7 @@ public:
     void goBack() override {}
     void goForward() override {}
     void reload() override {}
+    void showHtml(const QString &, const QUrl &address) override { navigate(address); }
 
     int navigations = 0;
 

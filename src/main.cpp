@@ -4,6 +4,7 @@
 #include "platform/installlayout.h"
 #include "platform/programidentity.h"
 #include "platform/qtmessageboxes.h"
+#include "site/siteservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,8 +52,15 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages;
     QObject::connect(&forms, &Forms::lastFormUnloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    auto *main = new Main(FormContext{forms, messages, answers});
+    // The riddle site's server starts only once the first window is on the
+    // screen; until then nothing of it is loaded.
+    SiteService site;
+    FormContext context{forms, messages, answers};
+    context.browserStandIn = [&site](const QUrl &address) { return site.standInPage(address); };
+
+    auto *main = new Main(context);
     main->Show();
+    site.startWhenShown(main);
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;

@@ -22,6 +22,9 @@ public:
     virtual void goBack() = 0;
     virtual void goForward() = 0;
     virtual void reload() = 0;
+    // Shows html, a page of the program's own, as if it had been loaded
+    // from address: nothing is requested, and address is the one reported.
+    virtual void showHtml(const QString &html, const QUrl &address) = 0;
 
 signals:
     // The address that the top-level page reached (never a frame's).

@@ -1,11 +1,10 @@
 #include "platform/webbrowser.h"
 
 #include "platform/browserengine.h"
-#include "platform/installlayout.h"
+#include "platform/plugins.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QPluginLoader>
@@ -52,6 +51,8 @@ WebBrowser::WebBrowser(const EngineFactory &factory, QWidget *parent)
     }
     m_engineError.clear();
     connect(m_engine, &BrowserEngine::topLevelUrlChanged, this, [this](const QUrl &url) {
+        if (url != m_standInAddress)
+            m_standInAddress.clear();
         emit NavigateComplete2(url.toString());
     });
     if (QWidget *view = m_engine->view())
@@ -76,6 +77,15 @@ void WebBrowser::Navigate(const QString &address)
     const bool needsHost = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
     if (needsHost && url.host().isEmpty())
         return;
+    if (m_standIn) {
+        const QString page = m_standIn(url);
+        if (!page.isEmpty()) {
+            m_standInAddress = url;
+            m_engine->showHtml(page, url);
+            return;
+        }
+    }
+    m_standInAddress.clear();
     m_engine->navigate(url);
 }
 
@@ -93,7 +103,11 @@ void WebBrowser::GoForward()
 
 void WebBrowser::Refresh()
 {
-    if (m_engine)
+    if (!m_engine)
+        return;
+    if (!m_standInAddress.isEmpty())
+        Navigate(m_standInAddress.toString());
+    else
         m_engine->reload();
 }
 
@@ -104,16 +118,13 @@ QString WebBrowser::pluginFileName()
 
 QStringList WebBrowser::pluginFolders()
 {
-    return InstallLayout::pluginFolders(QCoreApplication::applicationDirPath());
+    return Plugins::folders();
 }
 
 BrowserEngine *WebBrowser::loadPluginEngine(QWidget *parent, QString *error, const QStringList &folders)
 {
     QStringList reasons;
-    for (const QString &folder : folders) {
-        const QString path = QDir(folder).filePath(pluginFileName());
-        if (!QFileInfo(path).isFile())
-            continue;
+    for (const QString &path : Plugins::paths(pluginFileName(), folders)) {
         prepareSharedGraphicsContext();
         QPluginLoader loader(path);
         // The plugin stays loaded for good: the engine's threads outlive

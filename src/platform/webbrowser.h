@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QStringList>
 #include <QWidget>
 
@@ -22,6 +23,9 @@ class WebBrowser : public QWidget
 
 public:
     using EngineFactory = std::function<BrowserEngine *(QWidget *parent)>;
+    // The page to show in place of an address that cannot be reached (the
+    // riddle site when it cannot be served); empty to load the address.
+    using StandIn = std::function<QString(const QUrl &address)>;
 
     explicit WebBrowser(const EngineFactory &factory = {}, QWidget *parent = nullptr);
     ~WebBrowser() override;
@@ -34,13 +38,15 @@ public:
     void GoForward();
     void Refresh();
 
+    void setStandIn(const StandIn &standIn) { m_standIn = standIn; }
+
     BrowserEngine *engine() const { return m_engine; }
     // Why the engine could not be started; empty when it runs.
     QString engineError() const { return m_engineError; }
 
     // The file name of the browser plugin.
     static QString pluginFileName();
-    // Where the plugin is looked for, in order (see InstallLayout).
+    // Where the plugin is looked for: Plugins::folders().
     static QStringList pluginFolders();
 
     // Loads the Qt WebEngine plugin from the first of folders that holds a
@@ -62,4 +68,8 @@ private:
     QPointer<BrowserEngine> m_engine;
     QLabel *m_failure = nullptr;
     QString m_engineError;
+    StandIn m_standIn;
+    // The address of the stand-in page shown, while one is shown: a reload
+    // asks for the address again.
+    QUrl m_standInAddress;
 };

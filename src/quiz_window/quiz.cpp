@@ -289,6 +289,7 @@ void Quiz::createBrowserPane()
 
     WebBrowser = new ::WebBrowser(m_context.browserEngine, this);
     WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    WebBrowser->setStandIn(m_context.browserStandIn);
     WebBrowser->setGeometry(Twips::rect(5400, 2160, 8640, 8415));
 }
 

@@ -30,3 +30,10 @@ void FakeBrowserEngine::reload()
 {
     requests.append(QStringLiteral("reload"));
 }
+
+void FakeBrowserEngine::showHtml(const QString &html, const QUrl &address)
+{
+    requests.append(QStringLiteral("html ") + address.toString());
+    shownHtml.append(html);
+    QMetaObject::invokeMethod(this, [this, address] { emit topLevelUrlChanged(address); }, Qt::QueuedConnection);
+}

@@ -20,11 +20,15 @@ public:
     void goBack() override;
     void goForward() override;
     void reload() override;
+    void showHtml(const QString &html, const QUrl &address) override;
 
-    // Every request, in order: "navigate <url>", "back", "forward", "reload".
+    // Every request, in order: "navigate <url>", "back", "forward", "reload",
+    // "html <url>".
     QStringList requests;
     // The addresses navigated to, in order.
     QList<QUrl> navigated;
+    // The pages shown with showHtml, in order.
+    QStringList shownHtml;
 
 private:
     QWidget *m_view = nullptr;

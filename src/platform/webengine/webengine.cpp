@@ -100,3 +100,9 @@ void WebEngine::reload()
     if (m_view && !m_view->url().isEmpty())
         m_view->reload();
 }
+
+void WebEngine::showHtml(const QString &html, const QUrl &address)
+{
+    if (m_view)
+        m_view->setHtml(html, address);
+}

@@ -23,6 +23,7 @@ public:
     void goBack() override;
     void goForward() override;
     void reload() override;
+    void showHtml(const QString &html, const QUrl &address) override;
 
 private:
     QWebEngineProfile *m_profile = nullptr;
