@@ -49,6 +49,7 @@ private slots:
     void backAndForwardFollowTheHistory();
     void refreshRequestsThePageAgain();
     void framesNeverReportTheirAddress();
+    void standInPageIsShownUnderItsAddress();
     void navigatesWhileHidden();
     void missingPluginIsReported();
     void brokenPluginIsReported();
@@ -322,6 +323,29 @@ void TestWebBrowser::framesNeverReportTheirAddress()
     // Give a stray report from the frame every chance to arrive.
     QTest::qWait(300);
     QCOMPARE(completedUrls(spy), QStringList{m_server->address(QStringLiteral("/outer.htm"))});
+}
+
+void TestWebBrowser::standInPageIsShownUnderItsAddress()
+{
+    auto browser = makeBrowser();
+    browser->show();
+    const QString unreachable = m_server->address(QStringLiteral("/c.htm"));
+    browser->setStandIn([unreachable](const QUrl &address) {
+        return address.toString() == unreachable
+                   ? QStringLiteral("<!DOCTYPE html><html><head><title>Ours</title></head><body>Not here</body></html>")
+                   : QString();
+    });
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    browser->Navigate(unreachable);
+    QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty() && spy.last().at(0).toString() == unreachable, engineTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(browser->engine()->view()->property("title").toString(), QStringLiteral("Ours"),
+                              engineTimeout);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/c.htm")), 0);
+
+    // Other addresses are loaded as ever.
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->engine()->view()->property("title").toString(), QStringLiteral("A"),
+                              engineTimeout);
 }
 
 void TestWebBrowser::navigatesWhileHidden()

@@ -93,21 +93,6 @@ void GuardedSocket::inspect()
             return;
         }
     }
-    if (!m_checkQueued) {
-        m_checkQueued = true;
-        QTimer::singleShot(0, this, &GuardedSocket::checkStillServed);
-    }
-}
-
-void GuardedSocket::checkStillServed()
-{
-    m_checkQueued = false;
-    // Qt HTTP Server cuts every connection of a socket whose request it
-    // cannot parse, this socket's own included, and never answers it.
-    if (m_refused || state() != ConnectedState || receivers(SIGNAL(readyRead())) > 0)
-        return;
-    connect(this, &QAbstractSocket::disconnected, this, &QObject::deleteLater);
-    refuse(400);
 }
 
 int GuardedSocket::verdictOn(const QByteArray &head, qint64 *bodyLength)

@@ -7,13 +7,12 @@
 
 // A client's connection to the riddle site, which looks at every request's
 // head before Qt HTTP Server reads it. Qt HTTP Server 6.4 keeps all of a
-// request until it is complete, bounds neither its head nor its body,
-// reserves memory for as large a body as the request claims, and leaves a
-// connection open and unanswered when it cannot parse a request. So this
-// socket refuses, itself, the heads over maxHeadSize (414 or 431), declared
-// bodies over maxBodySize (413) or of no declared length (411), and heads
-// that are not well formed (400); answers 400 when Qt HTTP Server gives up
-// on a request anyway; and closes connections that stay idle.
+// request in memory until it is complete and bounds neither its head nor its
+// body: a head that never ends grows without limit (50 MiB sent took 100 MiB
+// of the game's memory). So this socket refuses, itself, heads over
+// maxHeadSize (414 or 431), declared bodies over maxBodySize (413) or of no
+// declared length (411), and heads that are not well formed (400); Qt HTTP
+// Server never reads those. It also closes connections that stay idle.
 class GuardedSocket final : public QTcpSocket
 {
     Q_OBJECT
@@ -28,7 +27,6 @@ public:
 
 private:
     void inspect();
-    void checkStillServed();
     // The status a complete head is refused with, or 0; sets the length of
     // the body that follows it.
     static int verdictOn(const QByteArray &head, qint64 *bodyLength);
@@ -40,6 +38,5 @@ private:
     // What is still to come of the current request's body.
     qint64 m_bodyLeft = 0;
     bool m_refused = false;
-    bool m_checkQueued = false;
     QTimer m_idle;
 };
