@@ -4,10 +4,8 @@
 #include "platform/plugins.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QOpenGLContext>
-#include <QPluginLoader>
 #include <QResizeEvent>
 #include <QUrl>
 
@@ -123,36 +121,16 @@ QStringList WebBrowser::pluginFolders()
 
 BrowserEngine *WebBrowser::loadPluginEngine(QWidget *parent, QString *error, const QStringList &folders)
 {
-    QStringList reasons;
-    for (const QString &path : Plugins::paths(pluginFileName(), folders)) {
-        prepareSharedGraphicsContext();
-        QPluginLoader loader(path);
-        // The plugin stays loaded for good: the engine's threads outlive
-        // any one browser.
-        auto *factory = qobject_cast<BrowserEngineFactory *>(loader.instance());
-        if (!factory) {
-            reasons.append(loader.isLoaded()
-                               ? tr("%1 is not a browser plugin of this program.").arg(path)
-                               : tr("%1 could not be loaded: %2").arg(path, loader.errorString()));
-            continue;
-        }
-        if (BrowserEngine *engine = factory->create(parent)) {
-            if (error)
-                error->clear();
-            return engine;
-        }
-        reasons.append(tr("%1 could not create a browser.").arg(path));
-    }
-    if (reasons.isEmpty()) {
-        QStringList shown;
-        for (const QString &folder : folders)
-            shown.append(QDir::toNativeSeparators(folder));
-        reasons.append(tr("the browser plugin %1 was not found (looked in: %2).")
-                           .arg(pluginFileName(), shown.join(QStringLiteral(", "))));
-    }
-    if (error)
-        *error = reasons.join(QLatin1Char('\n'));
-    return nullptr;
+    BrowserEngine *engine = nullptr;
+    const auto create = [&engine, parent](QObject *root) {
+        auto *factory = qobject_cast<BrowserEngineFactory *>(root);
+        if (!factory)
+            return tr("is not a browser plugin of this program.");
+        engine = factory->create(parent);
+        return engine ? QString() : tr("could not create a browser.");
+    };
+    Plugins::load(pluginFileName(), QStringLiteral("browser"), create, error, folders, prepareSharedGraphicsContext);
+    return engine;
 }
 
 void WebBrowser::resizeEvent(QResizeEvent *event)

@@ -3,9 +3,7 @@
 #include "results/showresult.h"
 #include "site/siteserver.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QPluginLoader>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -156,30 +154,14 @@ QString SiteService::pluginFileName()
 
 SiteServer *SiteService::loadPluginServer(QObject *parent, QString *error, const QStringList &folders)
 {
-    QStringList reasons;
-    for (const QString &path : Plugins::paths(pluginFileName(), folders)) {
-        QPluginLoader loader(path);
-        auto *factory = qobject_cast<SiteServerFactory *>(loader.instance());
-        if (!factory) {
-            reasons.append(loader.isLoaded() ? tr("%1 is not a site plugin of this program").arg(path)
-                                             : tr("%1 could not be loaded: %2").arg(path, loader.errorString()));
-            continue;
-        }
-        if (SiteServer *server = factory->create(parent)) {
-            if (error)
-                error->clear();
-            return server;
-        }
-        reasons.append(tr("%1 could not create the site's server").arg(path));
-    }
-    if (reasons.isEmpty()) {
-        QStringList shown;
-        for (const QString &folder : folders)
-            shown.append(QDir::toNativeSeparators(folder));
-        reasons.append(tr("the site plugin %1 was not found (looked in: %2)")
-                           .arg(pluginFileName(), shown.join(QStringLiteral(", "))));
-    }
-    if (error)
-        *error = reasons.join(QLatin1Char('\n'));
-    return nullptr;
+    SiteServer *server = nullptr;
+    const auto create = [&server, parent](QObject *root) {
+        auto *factory = qobject_cast<SiteServerFactory *>(root);
+        if (!factory)
+            return tr("is not a site plugin of this program.");
+        server = factory->create(parent);
+        return server ? QString() : tr("could not create the site's server.");
+    };
+    Plugins::load(pluginFileName(), QStringLiteral("site"), create, error, folders);
+    return server;
 }
