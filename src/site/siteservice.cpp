@@ -11,6 +11,11 @@
 
 namespace {
 
+// How long after the first window is exposed the server starts: once its
+// first frame is on the screen and start-up has settled, long before a
+// player can reach for a riddle page.
+constexpr int startDelay = 250;
+
 // The page shown for the site's addresses when they cannot be served: all
 // in one piece, as nothing can be fetched for it.
 QString unavailablePage(const QString &reason, const QString &hint)
@@ -50,7 +55,7 @@ void SiteService::startWhenShown(QWidget *window)
     window->winId();
     QWindow *handle = window->windowHandle();
     if (!handle || handle->isExposed()) {
-        QTimer::singleShot(0, this, &SiteService::start);
+        QTimer::singleShot(startDelay, this, &SiteService::start);
         return;
     }
     m_watched = handle;
@@ -62,8 +67,7 @@ bool SiteService::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_watched && event->type() == QEvent::Expose && m_watched->isExposed()) {
         m_watched->removeEventFilter(this);
         m_watched = nullptr;
-        // After the window's first frame, not inside its exposure.
-        QTimer::singleShot(0, this, &SiteService::start);
+        QTimer::singleShot(startDelay, this, &SiteService::start);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -46,8 +46,8 @@ public:
     // The port of the riddle site's base address.
     static quint16 gamePort();
 
-    // Starts once window has first been exposed on the screen: start-up
-    // stays as light as a bare window.
+    // Starts shortly after window has first been exposed on the screen, so
+    // that start-up stays as light as a bare window's.
     void startWhenShown(QWidget *window);
     // Loads the server and listens; does nothing once started.
     void start();
