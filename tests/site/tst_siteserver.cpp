@@ -240,7 +240,7 @@ void TestSiteServer::otherHostsAreForbidden()
     QVERIFY(reply);
     QCOMPARE(reply->status, 403);
     verifyGuardHeaders(*reply, htmlType);
-    QCOMPARE(reply->body, SiteAnswer::error(403).body);
+    QCOMPARE(reply->body, SiteAnswer::statusPage(403).body);
 }
 
 void TestSiteServer::onlyGetAndHeadAreAllowed_data()
@@ -266,7 +266,7 @@ void TestSiteServer::onlyGetAndHeadAreAllowed()
     QCOMPARE(reply->status, 405);
     QCOMPARE(reply->headers.value("allow"), QByteArray("GET, HEAD"));
     verifyGuardHeaders(*reply, htmlType);
-    QCOMPARE(reply->body, SiteAnswer::error(405).body);
+    QCOMPARE(reply->body, SiteAnswer::statusPage(405).body);
     // The connection goes on serving.
     client.send(get("/vb/Devuvoz/site.css"));
     const auto next = client.next();
@@ -301,7 +301,7 @@ void TestSiteServer::unknownPagesAreNotFound()
         QVERIFY2(reply, path.constData());
         QCOMPARE(reply->status, 404);
         verifyGuardHeaders(*reply, htmlType);
-        QCOMPARE(reply->body, SiteAnswer::error(404).body);
+        QCOMPARE(reply->body, SiteAnswer::statusPage(404).body);
     }
 }
 
@@ -336,7 +336,7 @@ void TestSiteServer::hostilePathsNeverLeaveTheSite()
     QVERIFY(reply);
     QCOMPARE(reply->status, 404);
     verifyGuardHeaders(*reply, htmlType);
-    QCOMPARE(reply->body, SiteAnswer::error(404).body);
+    QCOMPARE(reply->body, SiteAnswer::statusPage(404).body);
     QVERIFY(stillServes());
 }
 
@@ -404,7 +404,7 @@ void TestSiteServer::malformedRequestsAreRefused()
     QVERIFY(reply);
     QCOMPARE(reply->status, status);
     verifyGuardHeaders(*reply, htmlType);
-    QCOMPARE(reply->body, SiteAnswer::error(status).body);
+    QCOMPARE(reply->body, SiteAnswer::statusPage(status).body);
     QVERIFY(client.closedByServer());
     QVERIFY(stillServes());
 }

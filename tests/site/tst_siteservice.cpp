@@ -1,10 +1,15 @@
 #include "platform/webbrowser.h"
+#include "quiz_window/quiz.h"
+#include "results/resulttexts.h"
+#include "results/showresult.h"
 #include "site/siteserver.h"
 #include "site/siteservice.h"
 #include "support/fakebrowserengine.h"
+#include "support/gamefixture.h"
 #include "support/siteclient.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -61,6 +66,20 @@ private:
     QTcpServer m_server;
 };
 
+// A server whose port another program always holds.
+class TakenPortServer : public SiteServer
+{
+public:
+    using SiteServer::SiteServer;
+    ListenResult listen(quint16) override { return ListenResult::PortInUse; }
+    bool isListening() const override { return false; }
+    QString errorString() const override { return QStringLiteral("Address in use"); }
+    void askPortHolder(quint16) override
+    {
+        QMetaObject::invokeMethod(this, [this] { emit portHolderKnown(false); }, Qt::QueuedConnection);
+    }
+};
+
 } // namespace
 
 class TestSiteService : public QObject
@@ -72,6 +91,7 @@ private slots:
     void portTakenByAnotherProgramShowsOurPage_data();
     void portTakenByAnotherProgramShowsOurPage();
     void portHeldByAnotherCopyIsUsed();
+    void quizPaneShowsOurPageWhenThePortIsTaken();
     void onlySiteAddressesAreStoodIn_data();
     void onlySiteAddressesAreStoodIn();
     void missingPluginIsReported();
@@ -172,6 +192,25 @@ void TestSiteService::portHeldByAnotherCopyIsUsed()
     const auto reply = client.next();
     QVERIFY(reply);
     QCOMPARE(reply->status, 200);
+}
+
+void TestSiteService::quizPaneShowsOurPageWhenThePortIsTaken()
+{
+    SiteService service(SiteService::gamePort(), [](QObject *parent) { return new TakenPortServer(parent); });
+    service.start();
+    QTRY_COMPARE(service.state(), SiteService::State::PortInUse);
+
+    GameFixture game;
+    FormContext context = game.context();
+    context.browserStandIn = [&service](const QUrl &address) { return service.standInPage(address); };
+    Quiz quiz(context);
+    QCOMPARE(ShowResult(quiz, QStringLiteral("Right"), QStringLiteral("On to the hunt."), ResultTexts::trafficPage, false),
+             QStringLiteral("ok"));
+    const QString address = RiddleSite::pageAddress(ResultTexts::trafficPage);
+    QCOMPARE(game.engine->requests, QStringList{QStringLiteral("html ") + address});
+    QVERIFY(game.engine->shownHtml.constLast().contains(
+        QStringLiteral("The riddle pages could not be served: port 1910 is in use by another program")));
+    QCOMPARE(quiz.addressbar->text(), address);
 }
 
 void TestSiteService::onlySiteAddressesAreStoodIn_data()

@@ -150,6 +150,6 @@ void GuardedSocket::refuse(int status)
     // Qt HTTP Server never reads what is left of this request.
     if (m_http)
         disconnect(this, &QIODevice::readyRead, m_http, nullptr);
-    write(SiteAnswer::error(status).closingResponse());
+    write(SiteAnswer::statusPage(status).closingResponse());
     disconnectFromHost();
 }

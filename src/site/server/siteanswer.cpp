@@ -50,7 +50,7 @@ QList<SiteAnswer::Header> SiteAnswer::headers() const
     return all;
 }
 
-SiteAnswer SiteAnswer::error(int status)
+SiteAnswer SiteAnswer::statusPage(int status)
 {
     const Explanation words = explanations().value(status, {"Error", "Error", "The riddle site could not answer."});
     const QByteArray page = QByteArrayLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n")

@@ -21,8 +21,9 @@ struct SiteAnswer
     // Every header but Content-Length, in the order they are sent.
     QList<Header> headers() const;
 
-    // A small HTML page of the site's own that explains status.
-    static SiteAnswer error(int status);
+    // A small HTML page of the site's own that explains status (an error,
+    // or where the page has moved).
+    static SiteAnswer statusPage(int status);
 
     // The whole HTTP/1.1 response, closing the connection: for the requests
     // refused before Qt HTTP Server reads them.

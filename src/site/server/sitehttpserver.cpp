@@ -29,24 +29,24 @@ SiteHttpServer::SiteHttpServer(QObject *parent)
 SiteAnswer SiteHttpServer::answer(const QHttpServerRequest &request) const
 {
     if (!isSiteHost(request.value(QByteArrayLiteral("host"))))
-        return SiteAnswer::error(403);
+        return SiteAnswer::statusPage(403);
 
     const auto method = request.method();
     if (method != QHttpServerRequest::Method::Get && method != QHttpServerRequest::Method::Head) {
-        SiteAnswer refused = SiteAnswer::error(405);
+        SiteAnswer refused = SiteAnswer::statusPage(405);
         refused.extraHeaders.append(SiteAnswer::Header("Allow", "GET, HEAD"));
         return refused;
     }
 
     const QString path = request.url().path(QUrl::FullyEncoded);
     if (path == base.chopped(1)) {
-        SiteAnswer moved = SiteAnswer::error(308);
+        SiteAnswer moved = SiteAnswer::statusPage(308);
         moved.extraHeaders.append(SiteAnswer::Header("Location", base.toLatin1()));
         return moved;
     }
     const QString name = fileOf(path);
     if (name.isEmpty())
-        return SiteAnswer::error(404);
+        return SiteAnswer::statusPage(404);
     return SiteAnswer{200, m_files.contentType(name), m_files.contents(name), {}};
 }
 
