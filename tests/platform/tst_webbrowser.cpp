@@ -40,6 +40,9 @@ private slots:
     void bareHostNamesAreCompleted_data();
     void bareHostNamesAreCompleted();
     void redirectReportsTheFinalAddress();
+    void everyNavigationIsReportedOnce_data();
+    void everyNavigationIsReportedOnce();
+    void sameAddressWhileStillLoading();
     void pageIsReportedOnlyOnceReached();
     void unusableAddressesDoNothing_data();
     void unusableAddressesDoNothing();
@@ -180,7 +183,46 @@ void TestWebBrowser::redirectReportsTheFinalAddress()
     browser->Navigate(m_server->address(QStringLiteral("/old.htm")));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/c-shown")), 1, engineTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty(), engineTimeout);
-    QCOMPARE(spy.last().at(0).toString(), m_server->address(QStringLiteral("/c.htm")));
+    QTest::qWait(300);
+    QCOMPARE(completedUrls(spy), QStringList{m_server->address(QStringLiteral("/c.htm"))});
+}
+
+// The page already shown, opened again: reported again, once, although its
+// address did not change.
+void TestWebBrowser::everyNavigationIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("same address again") << QStringLiteral("navigate");
+    QTest::newRow("same address as typed") << QStringLiteral("typed");
+    QTest::newRow("reload") << QStringLiteral("reload");
+}
+
+void TestWebBrowser::everyNavigationIsReportedOnce()
+{
+    QFETCH(QString, how);
+    auto browser = makeBrowser();
+    browser->show();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    const QString a = m_server->address(QStringLiteral("/a.htm"));
+    QCOMPARE(completedUrls(spy), QStringList{a});
+
+    if (how == QLatin1String("navigate"))
+        browser->Navigate(a);
+    else if (how == QLatin1String("typed"))
+        browser->Navigate(m_server->hostAndPort() + QStringLiteral("/a.htm"));
+    else
+        browser->Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/a-shown")), 2, engineTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, engineTimeout);
+    // Give a second report every chance to arrive.
+    QTest::qWait(300);
+    QCOMPARE(completedUrls(spy), (QStringList{a, a}));
+
+    // And the next page still once.
+    open(*browser, spy, QStringLiteral("/b.htm"));
+    QTest::qWait(300);
+    QCOMPARE(completedUrls(spy), (QStringList{a, a, m_server->address(QStringLiteral("/b.htm"))}));
 }
 
 void TestWebBrowser::pageIsReportedOnlyOnceReached()
@@ -198,6 +240,28 @@ void TestWebBrowser::pageIsReportedOnlyOnceReached()
     m_server->release();
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, engineTimeout);
     QCOMPARE(spy.last().at(0).toString(), m_server->address(QStringLiteral("/b.htm")));
+}
+
+// The page has been reached but is still loading (a picture is on its way)
+// when it is opened again: both navigations reached it.
+void TestWebBrowser::sameAddressWhileStillLoading()
+{
+    auto browser = makeBrowser();
+    browser->show();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    const QString a = m_server->address(QStringLiteral("/a.htm"));
+    m_server->hold(QStringLiteral("/a-shown"));
+    browser->Navigate(a);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/a-shown")), 1, engineTimeout);
+    QCOMPARE(completedUrls(spy), QStringList{a});
+
+    browser->Navigate(a);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/a.htm")), 2, engineTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(QStringLiteral("/a-shown")), 2, engineTimeout);
+    m_server->release();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, engineTimeout);
+    QTest::qWait(300);
+    QCOMPARE(completedUrls(spy), (QStringList{a, a}));
 }
 
 void TestWebBrowser::unusableAddressesDoNothing_data()

@@ -45,6 +45,7 @@ private slots:
     void goWithAnEmptyBoxOpensNothing();
     void enterInTheAddressBoxOpensNothing();
     void framesLeaveTheAddressBoxAlone();
+    void samePageAgainResetsTheAddressBox();
 
 private:
     // Waits until path has been shown and the address box shows its address.
@@ -204,6 +205,26 @@ void TestBrowserButtons::framesLeaveTheAddressBoxAlone()
     QTest::qWait(quietSpell);
     QCOMPARE(m_quiz->addressbar->text(), address(QStringLiteral("/outer.htm")));
     QCOMPARE(completedUrls(*m_completed), QStringList{address(QStringLiteral("/outer.htm"))});
+}
+
+// The player edits the address box, then a button opens the page already
+// shown, or the reload picture is clicked: the box shows the page's address
+// again.
+void TestBrowserButtons::samePageAgainResetsTheAddressBox()
+{
+    const QString a = address(QStringLiteral("/a.htm"));
+    m_quiz->WebBrowser->Navigate(a);
+    QVERIFY(shown(QStringLiteral("/a.htm")));
+
+    m_quiz->addressbar->setText(QStringLiteral("edited"));
+    m_quiz->WebBrowser->Navigate(a);
+    QVERIFY(shown(QStringLiteral("/a.htm"), 2));
+
+    m_quiz->addressbar->setText(QStringLiteral("edited again"));
+    QTest::mouseClick(m_quiz->nav[3], Qt::LeftButton);
+    QVERIFY(shown(QStringLiteral("/a.htm"), 3));
+    QTest::qWait(quietSpell);
+    QCOMPARE(completedUrls(*m_completed), (QStringList{a, a, a}));
 }
 
 int main(int argc, char *argv[])

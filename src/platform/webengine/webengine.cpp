@@ -3,12 +3,15 @@
 #include "platform/accessibilitywatch.h"
 
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 #include <unistd.h>
 
@@ -60,9 +63,32 @@ WebEngine::WebEngine(QWidget *parent)
     // A profile without a storage name is off the record.
     m_profile = new QWebEngineProfile(this);
     m_view = new QWebEngineView(m_profile, parent);
-    // The page's own address is its main frame's: frames never change it.
-    connect(m_view->page(), &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+    reportTopLevelNavigations();
+}
+
+void WebEngine::reportTopLevelNavigations()
+{
+    // Every top-level navigation that reaches a page is reported once, the
+    // same address again included. A new address is reported as the page
+    // commits to it. The page's own address opened again (reloaded, or
+    // opened while it is still loading) changes no address and may start no
+    // load of its own, so it is reported when the load ends; a load that
+    // was stopped reached nothing. Frames never report: the page's address
+    // and loads are its main frame's.
+    QWebEnginePage *page = m_view->page();
+    connect(page, &QWebEnginePage::navigationRequested, this, [this](const QWebEngineNavigationRequest &request) {
+        if (request.isMainFrame())
+            m_sameAddressRequested = m_view && request.url() == m_view->url();
+    });
+    connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+        m_sameAddressRequested = false;
         emit topLevelUrlChanged(url);
+    });
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        const bool reached = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus
+            || info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+        if (reached && std::exchange(m_sameAddressRequested, false) && m_view)
+            emit topLevelUrlChanged(m_view->url());
     });
 }
 

@@ -26,7 +26,11 @@ public:
     void showHtml(const QString &html, const QUrl &address) override;
 
 private:
+    void reportTopLevelNavigations();
+
     QWebEngineProfile *m_profile = nullptr;
     // The parent widget may delete the view before the engine.
     QPointer<QWebEngineView> m_view;
+    // A top-level navigation to the page's own address is under way.
+    bool m_sameAddressRequested = false;
 };
