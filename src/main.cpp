@@ -41,7 +41,6 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(ProgramIdentity::icon());
     QApplication::setQuitOnLastWindowClosed(false);
     // Installed, the answers go to the player's data folder, made on first
     // start; a failure there is reported by the window that reads the file.
@@ -60,6 +59,9 @@ int main(int argc, char *argv[])
 
     auto *main = new Main(context);
     main->Show();
+    // Both windows take the icon; set once the first is on its way, so that
+    // reading and sending it does not hold that window up.
+    QApplication::setWindowIcon(ProgramIdentity::icon());
     site.startWhenShown(main);
     const int status = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

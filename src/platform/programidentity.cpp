@@ -23,9 +23,11 @@ QIcon icon()
 {
     // Read as PNG outright, with Qt's own reader: left to guess, the reader
     // loads every image-format plugin to ask it, libraries that start-up
-    // does not otherwise need. 256 pixels are left to the desktop's icon theme.
+    // does not otherwise need. The title bar and task switcher take these
+    // sizes; larger ones come from the desktop's icon theme, which the
+    // menus and docks use.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128}) {
+    for (const int size : {16, 32, 48, 64}) {
         QImageReader reader(QStringLiteral(":/icons/%1x%1/devuvoz.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
