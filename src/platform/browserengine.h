@@ -29,6 +29,9 @@ public:
 signals:
     // The address that the top-level page reached (never a frame's).
     void topLevelUrlChanged(const QUrl &url);
+    // The process that draws the pages ended (it crashed, ran out of memory
+    // or was killed): the view shows nothing until the next navigation.
+    void pageProcessEnded();
 };
 
 // What the browser plugin exports.

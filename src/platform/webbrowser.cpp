@@ -51,8 +51,12 @@ WebBrowser::WebBrowser(const EngineFactory &factory, QWidget *parent)
     connect(m_engine, &BrowserEngine::topLevelUrlChanged, this, [this](const QUrl &url) {
         if (url != m_standInAddress)
             m_standInAddress.clear();
+        // A page reached again: a new page process draws it.
+        if (m_stopped)
+            m_stopped->hide();
         emit NavigateComplete2(url.toString());
     });
+    connect(m_engine, &BrowserEngine::pageProcessEnded, this, &WebBrowser::showStoppedPage);
     if (QWidget *view = m_engine->view())
         view->setGeometry(rect());
 }
@@ -141,6 +145,8 @@ void WebBrowser::resizeEvent(QResizeEvent *event)
         m_engine->view()->setGeometry(area);
     if (m_failure)
         m_failure->setGeometry(area);
+    if (m_stopped)
+        m_stopped->setGeometry(area);
 }
 
 void WebBrowser::showFailure()
@@ -150,4 +156,25 @@ void WebBrowser::showFailure()
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setTextFormat(Qt::PlainText);
     m_failure->setGeometry(rect());
+}
+
+void WebBrowser::showStoppedPage()
+{
+    if (!m_stopped) {
+        m_stopped = new QLabel(tr("This page stopped working. Click Reload or Go to open it again."), this);
+        m_stopped->setObjectName(QStringLiteral("stoppedPage"));
+        m_stopped->setWordWrap(true);
+        m_stopped->setAlignment(Qt::AlignCenter);
+        m_stopped->setTextFormat(Qt::PlainText);
+        m_stopped->setMargin(12);
+        // A plain page, whatever the window around the pane looks like.
+        QPalette palette = m_stopped->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        m_stopped->setPalette(palette);
+        m_stopped->setAutoFillBackground(true);
+    }
+    m_stopped->setGeometry(rect());
+    m_stopped->raise();
+    m_stopped->show();
 }

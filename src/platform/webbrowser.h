@@ -63,10 +63,13 @@ protected:
 
 private:
     void showFailure();
+    // A page of our own over the pane while its page process is gone.
+    void showStoppedPage();
 
     // Whoever made the engine may also end it first.
     QPointer<BrowserEngine> m_engine;
     QLabel *m_failure = nullptr;
+    QLabel *m_stopped = nullptr;
     QString m_engineError;
     StandIn m_standIn;
     // The address of the stand-in page shown, while one is shown: a reload

@@ -1,5 +1,6 @@
 #include "platform/webbrowser.h"
 #include "support/fakebrowserengine.h"
+#include "support/pageprocess.h"
 #include "support/enginetesthome.h"
 #include "support/pageserver.h"
 #include "support/spyurls.h"
@@ -54,6 +55,8 @@ private slots:
     void framesNeverReportTheirAddress();
     void standInPageIsShownUnderItsAddress();
     void navigatesWhileHidden();
+    void killedPageProcessShowsOurOwnPage_data();
+    void killedPageProcessShowsOurOwnPage();
     void missingPluginIsReported();
     void brokenPluginIsReported();
     void failedEngineShowsWhyAndDoesNothing();
@@ -428,6 +431,53 @@ void TestWebBrowser::navigatesWhileHidden()
     open(*browser, spy, QStringLiteral("/b.htm"));
     browser->GoBack();
     QTRY_COMPARE_WITH_TIMEOUT(spy.last().at(0).toString(), m_server->address(QStringLiteral("/a.htm")), engineTimeout);
+}
+
+// The page process dies: the pane shows our own short page until a page is
+// reached again, by reloading or by opening any page.
+void TestWebBrowser::killedPageProcessShowsOurOwnPage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("reload") << QStringLiteral("reload");
+    QTest::newRow("same page again") << QStringLiteral("/a.htm");
+    QTest::newRow("another page") << QStringLiteral("/b.htm");
+}
+
+void TestWebBrowser::killedPageProcessShowsOurOwnPage()
+{
+    QFETCH(QString, how);
+    auto browser = makeBrowser();
+    browser->show();
+    QSignalSpy spy(browser.get(), &WebBrowser::NavigateComplete2);
+    open(*browser, spy, QStringLiteral("/a.htm"));
+    QVERIFY(!browser->findChild<QLabel *>());
+    const qint64 before = PageProcess::pid(*browser);
+    QVERIFY(before > 0);
+
+    QVERIFY(PageProcess::kill(*browser));
+    QLabel *stopped = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((stopped = browser->findChild<QLabel *>()) && stopped->isVisible(), engineTimeout);
+    QCOMPARE(stopped->text(), QStringLiteral("This page stopped working. Click Reload or Go to open it again."));
+    QCOMPARE(stopped->geometry(), browser->rect());
+    QCOMPARE(completedUrls(spy), QStringList{m_server->address(QStringLiteral("/a.htm"))});
+
+    const QString page = how == QLatin1String("reload") ? QStringLiteral("/a.htm") : how;
+    const QString marker = QString(page).replace(QStringLiteral(".htm"), QStringLiteral("-shown"));
+    const int shown = m_server->requestCount(marker);
+    if (how == QLatin1String("reload"))
+        browser->Refresh();
+    else
+        browser->Navigate(m_server->address(page));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(marker), shown + 1, engineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped->isHidden(), engineTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, engineTimeout);
+    QCOMPARE(spy.last().at(0).toString(), m_server->address(page));
+    const qint64 after = PageProcess::pid(*browser);
+    QVERIFY(after > 0 && after != before);
+
+    // Killed again, it says so again.
+    QVERIFY(PageProcess::kill(*browser));
+    QTRY_VERIFY_WITH_TIMEOUT(stopped->isVisible(), engineTimeout);
 }
 
 void TestWebBrowser::missingPluginIsReported()

@@ -1,13 +1,18 @@
+#include "platform/multilinetextbox.h"
 #include "platform/picturebutton.h"
+#include "platform/tabcontrol.h"
 #include "platform/webbrowser.h"
 #include "quiz_window/quiz.h"
 #include "support/gamefixture.h"
 #include "support/enginetesthome.h"
+#include "support/pageprocess.h"
 #include "support/pageserver.h"
 #include "support/spyurls.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,6 +51,7 @@ private slots:
     void enterInTheAddressBoxOpensNothing();
     void framesLeaveTheAddressBoxAlone();
     void samePageAgainResetsTheAddressBox();
+    void killedPageProcessLeavesTheQuizAsItWas();
 
 private:
     // Waits until path has been shown and the address box shows its address.
@@ -225,6 +231,47 @@ void TestBrowserButtons::samePageAgainResetsTheAddressBox()
     QVERIFY(shown(QStringLiteral("/a.htm"), 3));
     QTest::qWait(quietSpell);
     QCOMPARE(completedUrls(*m_completed), (QStringList{a, a, a}));
+}
+
+// The page process dies: every box, tab and verdict stays as it was, the
+// pane says what happened, and the reload picture or "Go" brings it back.
+void TestBrowserButtons::killedPageProcessLeavesTheQuizAsItWas()
+{
+    m_quiz->PW_answer[0]->setText(QStringLiteral("1862"));
+    m_quiz->PW_answer[7]->setText(QStringLiteral("typed"));
+    m_quiz->SSTab1->setTabLocked(1, false);
+    m_quiz->Info_Frame->setTitle(QStringLiteral("Triple Entente"));
+    m_quiz->Info->setText(QStringLiteral("Squeezing the central powers"));
+    const auto state = [this] {
+        QStringList texts;
+        for (const QLineEdit *box : m_quiz->PW_answer)
+            texts << box->text();
+        for (int tab = 0; tab < m_quiz->SSTab1->count(); ++tab)
+            texts << (m_quiz->SSTab1->isTabLocked(tab) ? QStringLiteral("locked") : QStringLiteral("open"));
+        return texts << m_quiz->Info_Frame->title() << m_quiz->Info->text() << m_quiz->addressbar->text();
+    };
+    m_quiz->WebBrowser->Navigate(address(QStringLiteral("/a.htm")));
+    QVERIFY(shown(QStringLiteral("/a.htm")));
+    const QStringList before = state();
+
+    QVERIFY(PageProcess::kill(*m_quiz->WebBrowser));
+    QLabel *stopped = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((stopped = m_quiz->WebBrowser->findChild<QLabel *>()) && stopped->isVisible(), engineTimeout);
+    QCOMPARE(stopped->text(), QStringLiteral("This page stopped working. Click Reload or Go to open it again."));
+    QCOMPARE(state(), before);
+    QVERIFY(m_quiz->isVisible() && m_quiz->WebBrowser->isVisible());
+    QVERIFY(m_game->messages.shown().isEmpty());
+
+    QTest::mouseClick(m_quiz->nav[3], Qt::LeftButton); // reload
+    QVERIFY(shown(QStringLiteral("/a.htm"), 2));
+    QTRY_VERIFY_WITH_TIMEOUT(stopped->isHidden(), engineTimeout);
+    QCOMPARE(state(), before);
+
+    QVERIFY(PageProcess::kill(*m_quiz->WebBrowser));
+    QTRY_VERIFY_WITH_TIMEOUT(stopped->isVisible(), engineTimeout);
+    go(address(QStringLiteral("/b.htm")));
+    QVERIFY(shown(QStringLiteral("/b.htm")));
+    QTRY_VERIFY_WITH_TIMEOUT(stopped->isHidden(), engineTimeout);
 }
 
 int main(int argc, char *argv[])

@@ -64,6 +64,7 @@ WebEngine::WebEngine(QWidget *parent)
     m_profile = new QWebEngineProfile(this);
     m_view = new QWebEngineView(m_profile, parent);
     reportTopLevelNavigations();
+    connect(m_view->page(), &QWebEnginePage::renderProcessTerminated, this, [this] { emit pageProcessEnded(); });
 }
 
 void WebEngine::reportTopLevelNavigations()
