@@ -100,7 +100,8 @@ void checkLines(QByteArrayView file, int maxLines, qsizetype maxLineLength, qsiz
     }
     const TextFile::ReadResult read = TextFile::readLines(path, maxLines, maxLineLength);
     check(read.ok() == (firstOverlong == 0), "reading fails exactly when a wanted line is too long");
-    check(read.lines == (read.ok() ? whole.lines : QStringList()), "reading gives the split lines");
+    check(read.overlongLine == firstOverlong, "reading names the first overlong line");
+    check(read.lines == limited.lines, "reading gives the split lines, up to an overlong one");
 
     if (read.ok() && maxLineLength >= TextFile::maxLineLength) {
         check(TextFile::writeLines(path, read.lines).isEmpty(), "lines read can always be written");
