@@ -2,6 +2,7 @@
 #include "main_window/unloadallforms.h"
 #include "results/showresult.h"
 #include "support/gamefixture.h"
+#include "support/looks.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -100,6 +101,62 @@ class TestMain : public QObject
     Q_OBJECT
 
 private slots:
+    // Texts, places, fonts and colours as the layout gives them: labels on
+    // the window's black, in the inactive-caption colour but the orange
+    // title; boxes in the active-caption colour with desktop-coloured text.
+    void looks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Look>("look");
+        using namespace Looks::Colour;
+        const QColor grey = inactiveCaption;
+        QTest::newRow("window") << "Main" << Look{"Zodazerurev", {0, 0, 3225, 8235}, {}, 0, false, black, {}};
+        QTest::newRow("Label2") << "Label2" << Look{"Zuvuzuvav", {600, 240, 1575, 495}, "Arial", 15.75, false, black, orange};
+        QTest::newRow("Label1") << "Label1" << Look{intro, {120, 840, 2655, 975}, {}, 0, false, black, grey};
+        QTest::newRow("1910") << "year0" << Look{"1910", {360, 2160, 495, 255}, {}, 0, false, black, grey};
+        QTest::newRow("1919") << "year9" << Look{"1919", {360, 6480, 495, 255}, {}, 0, false, black, grey};
+        QTest::newRow("box(0)") << "box0" << Look{"", {960, 2040, 1215, 375}, {}, 0, false, activeCaption, desktop};
+        QTest::newRow("box(9)") << "box9" << Look{"", {960, 6360, 1215, 375}, {}, 0, false, activeCaption, desktop};
+        QTest::newRow("c(0)") << "c0" << Look{"", {2280, 2160, 495, 255}, {}, 0, false, black, grey};
+        QTest::newRow("c(9)") << "c9" << Look{"", {2280, 6480, 495, 255}, {}, 0, false, black, grey};
+        QTest::newRow("check") << "check" << Look{"Check", {600, 7080, 1455, 375}, {}, 0, false, {}, {}};
+        QTest::newRow("Command1") << "Command1" << Look{"Save answers", {600, 7680, 1455, 375}, {}, 0, false, orange, {}};
+    }
+
+    void looks()
+    {
+        QFETCH(QString, name);
+        QFETCH(Look, look);
+        GameFixture game;
+        Main main(game.context());
+        const QHash<QString, QWidget *> controls{
+            {"Main", &main}, {"Label1", main.Label1}, {"Label2", main.Label2},
+            {"year0", main.yearLabels[0]}, {"year9", main.yearLabels[9]}, {"box0", main.box[0]},
+            {"box9", main.box[9]}, {"c0", main.c[0]}, {"c9", main.c[9]}, {"check", main.check},
+            {"Command1", main.Command1},
+        };
+        const QString differences = Looks::differences(controls.value(name), look);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    }
+
+    // A verdict goes when its box is emptied and checked again.
+    void emptiedBoxClearsItsVerdict()
+    {
+        GameFixture game;
+        Main main(game.context());
+        main.Show();
+        main.box[0]->setText(QStringLiteral("quillobar"));
+        main.box[1]->setText(QStringLiteral("wrong"));
+        QTest::mouseClick(main.check, Qt::LeftButton);
+        QCOMPARE(main.c[0]->text(), QStringLiteral("OK"));
+        QCOMPARE(main.c[1]->text(), QStringLiteral("NO"));
+        main.box[0]->clear();
+        main.box[1]->clear();
+        QTest::mouseClick(main.check, Qt::LeftButton);
+        QCOMPARE(main.c[0]->text(), QString());
+        QCOMPARE(main.c[1]->text(), QString());
+    }
+
     void layout()
     {
         GameFixture game;

@@ -1,7 +1,9 @@
 #include "platform/form.h"
 #include "platform/forms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,7 +62,6 @@ private slots:
 
         main->Show();
         QVERIFY(main->isVisible());
-        QVERIFY(!main->isModal() && !main->isWindowModified());
         main->Show(); // already active: nothing runs again
         // The year-answers window hands over to the quiz window.
         main->Hide();
@@ -73,6 +74,25 @@ private slots:
         QCOMPARE(log, (QStringList{"Main activate", "Main deactivate", "Quiz activate", "Quiz deactivate",
                                    "Main activate"}));
         QCOMPARE(forms.active(), main);
+    }
+
+    // Show is not modal: it returns at once, without an event loop of its
+    // own, and leaves the other forms open to the player.
+    void showIsNotModal()
+    {
+        Forms forms;
+        QStringList log;
+        auto *main = new LoggingForm(forms, QStringLiteral("Main"), log);
+        auto *quiz = new LoggingForm(forms, QStringLiteral("Quiz"), log);
+        main->Show();
+        bool ranMeanwhile = false;
+        QTimer::singleShot(0, [&ranMeanwhile] { ranMeanwhile = true; });
+        quiz->Show();
+        QVERIFY(quiz->isVisible());
+        QVERIFY(!ranMeanwhile);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(log, (QStringList{"Main activate", "Main deactivate", "Quiz activate"}));
+        QTRY_VERIFY(ranMeanwhile);
     }
 
     void hidingTheActiveFormActivatesAnotherVisibleOne()

@@ -363,6 +363,43 @@ private slots:
         QCOMPARE(game.engine->navigated.count(QUrl(riddlePage("soldier1"))), 1);
     }
 
+    // The trackers are the window's own: leaving with "Main" (hide, show the
+    // year-answers window) and coming back (activation) keeps them, so each
+    // hidden order can be finished after the round trip.
+    void trackersSurviveTheWayThroughMain()
+    {
+        GameFixture game;
+        game.writeFile(QStringLiteral("Answers.txt"), lines(sevenRight));
+        Quiz *quiz = openQuiz(game);
+        QVERIFY(quiz);
+        for (QPushButton *button : {quiz->PW_check, quiz->Command3, quiz->Command3, quiz->Command3, quiz->Command1,
+                                    quiz->Command1, quiz->Command10, quiz->Command13, quiz->Command10,
+                                    quiz->Command13, quiz->Command6, quiz->Command7})
+            QVERIFY(clickOnItsTab(*quiz, button));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(clickOnItsTab(*quiz, quiz->Command18));
+        const Soldier1Steps::Counters steps1 = quiz->soldier1Steps.counters();
+        const Soldier2Steps::Counters steps2 = quiz->soldier2Steps.counters();
+        const Soldier3Steps::Counters steps3 = quiz->soldier3Steps.counters();
+
+        game.messages.script({false});
+        QTest::mouseClick(quiz->Image3, Qt::LeftButton);
+        auto *main = qobject_cast<Main *>(game.forms.find(QStringLiteral("Main")));
+        QVERIFY(main && main->isVisible());
+        QTest::mouseClick(main->check, Qt::LeftButton);
+        QVERIFY(quiz->isVisible());
+        QVERIFY(quiz->soldier1Steps.counters() == steps1);
+        QVERIFY(quiz->soldier2Steps.counters() == steps2);
+        QVERIFY(quiz->soldier3Steps.counters() == steps3);
+
+        QVERIFY(clickOnItsTab(*quiz, quiz->Command2));
+        QCOMPARE(quiz->Info_Frame->title(), QStringLiteral("You met him before"));
+        QVERIFY(clickOnItsTab(*quiz, quiz->Command8));
+        QCOMPARE(quiz->Info_Frame->title(), QStringLiteral("soldier 2"));
+        QVERIFY(clickOnItsTab(*quiz, quiz->Command17));
+        QCOMPARE(game.engine->navigated.last(), QUrl(riddlePage("soldier3")));
+    }
+
     void soldier1OrderBroken()
     {
         GameFixture game;

@@ -22,15 +22,37 @@ class TestProgress : public QObject
     Q_OBJECT
 
 private slots:
+    // The seventeen accepted answers, written out here: entry (1, k) for box k.
+    void acceptedTable_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("accepted");
+        const char *const rows[] = {
+            "1862",   "1873",        "Marrowbone", "Plums",        "gallimore", "meadows",   "blue caps",
+            "lark",   "pebble",      "copper bell", "waxed",       "sleeting",  "breezy",    "walrus is wet",
+            "walnut", "TORVASKEN",   "CRisp",
+        };
+        for (int k = 0; k < 17; ++k)
+            QTest::addRow("box %d", k) << k << QString::fromLatin1(rows[k]);
+    }
+
     void acceptedTable()
     {
+        QFETCH(int, box);
+        QFETCH(QString, accepted);
+        QCOMPARE(AnswerTables::accepted()[1][box], accepted);
+    }
+
+    // Nothing else of the 21 x 21 table is filled.
+    void acceptedTableHoldsNothingElse()
+    {
         const AnswerTable table = AnswerTables::accepted();
-        QCOMPARE(table[1][0], QStringLiteral("1862"));
-        QCOMPARE(table[1][13], QStringLiteral("walrus is wet"));
-        QCOMPARE(table[1][16], QStringLiteral("CRisp"));
-        QCOMPARE(table[1][17], QString());
-        QCOMPARE(table[0][0], QString());
-        QCOMPARE(table[20][20], QString());
+        for (int i = 0; i < 21; ++i) {
+            for (int j = 0; j < 21; ++j) {
+                if (i != 1 || j > 16)
+                    QVERIFY2(table[i][j].isNull(), qPrintable(QStringLiteral("entry (%1, %2)").arg(i).arg(j)));
+            }
+        }
     }
 
     void isRight_data()

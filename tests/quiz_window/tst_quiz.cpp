@@ -7,6 +7,7 @@
 #include "quiz_window/answertable.h"
 #include "quiz_window/quiz.h"
 #include "support/gamefixture.h"
+#include "support/looks.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -86,6 +87,27 @@ struct Session
     Quiz *quiz = nullptr;
 };
 
+// The quiz window's controls by the names the game gives them.
+QWidget *control(Quiz &quiz, const QString &name)
+{
+    const QHash<QString, QWidget *> controls{
+        {"Quiz", &quiz},
+        {"Label1", quiz.Label1},   {"Label2", quiz.Label2},   {"Label3", quiz.Label3},
+        {"Label4", quiz.Label4},   {"Label8(0)", quiz.Label8.value(0)}, {"Label9", quiz.Label9},
+        {"Label10", quiz.Label10}, {"Label11", quiz.Label11}, {"Label12", quiz.Label12},
+        {"Label13", quiz.Label13}, {"Label14", quiz.Label14}, {"Label15", quiz.Label15},
+        {"Label16", quiz.Label16}, {"Label17", quiz.Label17}, {"Label18", quiz.Label18},
+        {"Label19", quiz.Label19},
+        {"Frame1", quiz.Frame1},   {"Frame2", quiz.Frame2},   {"Frame3", quiz.Frame3},
+        {"Frame4", quiz.Frame4},   {"Frame5", quiz.Frame5},   {"Frame6", quiz.Frame6},
+        {"Frame7", quiz.Frame7},   {"Frame8", quiz.Frame8},   {"Frame14", quiz.Frame14},
+        {"Frame15", quiz.Frame15}, {"Frame16", quiz.Frame16}, {"Frame17", quiz.Frame17},
+        {"Frame18", quiz.Frame18}, {"Frame19", quiz.Frame19},
+        {"Info_Frame", quiz.Info_Frame}, {"Info", quiz.Info}, {"addressbar", quiz.addressbar},
+    };
+    return controls.value(name);
+}
+
 } // namespace
 
 class TestQuiz : public QObject
@@ -157,6 +179,80 @@ private slots:
         QCOMPARE(quiz.PW_answer[8]->accessibleName(), QStringLiteral("Chap. 2: He thinks he's a..."));
     }
 
+    // Texts, places, fonts and colours as the layout gives them. Labels:
+    // bold 8.25-point MS Sans Serif, active-caption colour on black; frames
+    // black but Frame6 in the desktop colour; Info and the address box on
+    // the desktop colour.
+    void looks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Look>("look");
+        using namespace Looks::Colour;
+        const auto label = [&](const char *name, const QString &text, QRect twips) {
+            QTest::newRow(name) << QString::fromLatin1(name)
+                                << Look{text, twips, "MS Sans Serif", 8.25, true, black, activeCaption};
+        };
+        label("Label4", "The year the Entente Codiale was signed", {120, 240, 2055, 375});
+        label("Label3", "Russia joined the triple entente that year", {120, 240, 2175, 615});
+        label("Label12", "What was the plan elaborated by Germany after the entente cordiale was signed?",
+              {120, 240, 2175, 855});
+        label("Label13", "Which country was allied with Germany/Austria- Hungary against France in the Triple Alliance?",
+              {120, 240, 2175, 855});
+        label("Label2", "Who was killed in 1914?  (Last name) You know that don't you?", {120, 240, 2175, 615});
+        label("Label1", "Why were Russia and Austria rivals? In what region both countries wanted influence? ",
+              {120, 120, 2175, 855});
+        label("Label9", QString(), {120, 600, 1815, 495}); // our own question
+        label("Label10", "Chap. 1: Name the poet (last name)", {120, 840, 1575, 735});
+        label("Label14", "Chap. 2: He thinks he's a...", {1800, 840, 1455, 735});
+        label("Label15", "Chap. 3: 20,000 men had this.", {3360, 840, 1575, 495});
+        label("Label16", "Chap. 4: Rhymes with shroud", {120, 2520, 1695, 495});
+        label("Label17", "Chap. 5 : I saw him what?", {1800, 2520, 1455, 495});
+        label("Label18", "Chap. 6: How was that wound in the head?", {3360, 2520, 1455, 615});
+        label("Label19", "Passwords", {2040, 840, 1095, 255});
+        label("Label8(0)", "Over the top...", {480, 240, 1335, 375});
+        label("Label11", "Watch the movies, read the diaries", {240, 240, 3015, 375});
+
+        const auto frame = [&](const char *name, QRect twips, const QColor &background) {
+            QTest::newRow(name) << QString::fromLatin1(name) << Look{"", twips, {}, 0, false, background, {}};
+        };
+        const QRect page(0, 840, 5295, 6495);
+        frame("Frame1", {120, 960, 2415, 2055}, black);
+        frame("Frame5", {2640, 960, 2415, 2055}, black);
+        frame("Frame2", {120, 3120, 2415, 2055}, black);
+        frame("Frame6", {2640, 3120, 2415, 2055}, desktop);
+        frame("Frame7", page, black);
+        frame("Frame16", {120, 4440, 2415, 1935}, black);
+        frame("Frame15", {2640, 4440, 2415, 1935}, black);
+        frame("Frame3", page, black);
+        frame("Frame19", {1560, 2280, 2055, 1815}, black);
+        frame("Frame4", page, black);
+        frame("Frame18", {0, 0, 5055, 4215}, black);
+        frame("Frame17", {0, 4200, 2055, 1815}, black);
+        frame("Frame8", page, black);
+        frame("Frame14", page, black);
+
+        QTest::newRow("window") << "Quiz" << Look{"WWI Quiz", {0, 0, 14325, 8490}, {}, 0, false, black, {}};
+        QTest::newRow("Info_Frame") << "Info_Frame" << Look{"Info", {5400, 0, 8655, 1575}, {}, 0, false, black, {}};
+        const QString help = QStringLiteral(
+            "This is a WWI quiz. There are straight forward questions, mini-games as well as riddles. Answer one "
+            "question and you will have a nice bonus that makes things easier! You can also save your answers "
+            "which will be stored in the answer.txt file.  The saved answers will be automatically loaded when "
+            "the program is started.  After completing this, you will receive the WWI master rank.\r\n");
+        QTest::newRow("Info") << "Info" << Look{help, {120, 240, 8415, 1215}, "Arial", 12, true, desktop, activeCaption};
+        QTest::newRow("addressbar") << "addressbar"
+                                    << Look{"http//duckduckgo.com", {5400, 1680, 7695, 375}, {}, 0, false, desktop, menu};
+    }
+
+    void looks()
+    {
+        QFETCH(QString, name);
+        QFETCH(Look, look);
+        GameFixture game;
+        Quiz quiz(game.context());
+        const QString differences = Looks::differences(control(quiz, name), look);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    }
+
     void accessibility()
     {
         GameFixture game;
@@ -186,11 +282,15 @@ private slots:
         QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(quiz->Info_Frame);
         QCOMPARE(frame->role(), QAccessible::Grouping);
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Info"));
-        quiz->Info_Frame->setTitle(QStringLiteral("Right"));
-        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Right"));
         QAccessibleInterface *info = QAccessible::queryAccessibleInterface(quiz->Info);
         QVERIFY(info->textInterface());
         QVERIFY(info->textInterface()->text(0, 19) == QStringLiteral("This is a WWI quiz."));
+        // A verdict reaches assistive technology: the frame is named by the
+        // result caption, the box reads the result text.
+        quiz->PW_answer[1]->setText(QStringLiteral("1874"));
+        QTest::mouseClick(quiz->Command2, Qt::LeftButton);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Wrong"));
+        QCOMPARE(info->textInterface()->text(0, info->textInterface()->characterCount()), QStringLiteral("Wrong answer"));
         QAccessibleInterface *address = QAccessible::queryAccessibleInterface(quiz->addressbar);
         QCOMPARE(address->text(QAccessible::Value), quiz->addressbar->text());
     }
@@ -340,6 +440,57 @@ private slots:
         // The year-answers check's empty table changes nothing but laststep.
         quiz->UpdateProgress(AnswerTable{});
         QCOMPARE(locks(*quiz), lockedExcept({1, 2, 3}));
+    }
+
+    // Back from the year-answers window with no answer right in the file:
+    // "Check" hides the pane, its pictures and the address box again (the
+    // activation that follows finds nothing right and leaves them hidden),
+    // and the tabs unlocked in the last visit are locked again.
+    void returningHidesThePaneAndLocksTheTabs()
+    {
+        GameFixture game;
+        game.writeFile(answersFile, lines(acceptedTexts(0)));
+        Session session(game);
+        Quiz *quiz = session.quiz;
+        const QStringList seven = acceptedTexts(7);
+        for (int k = 0; k < 7; ++k)
+            quiz->PW_answer[k]->setText(seven[k]);
+        quiz->UpdateProgress(quiz->answerTable);
+        QCOMPARE(locks(*quiz), lockedExcept({1, 2}));
+        QVERIFY(paneShown(*quiz));
+
+        game.messages.script({false});
+        QTest::mouseClick(quiz->Image3, Qt::LeftButton);
+        QVERIFY(session.main->isVisible());
+        QTest::mouseClick(session.main->check, Qt::LeftButton);
+        QVERIFY(quiz->isVisible());
+        QCOMPARE(quiz->PW_answer[0]->text(), QStringLiteral("nope"));
+        QVERIFY(quiz->WebBrowser->isHidden());
+        QVERIFY(quiz->addressbar->isHidden());
+        for (const PictureButton *picture : quiz->nav)
+            QVERIFY(picture->isHidden());
+        QVERIFY(quiz->Info_Frame->isVisible());
+        QCOMPARE(locks(*quiz), lockedExcept({}));
+    }
+
+    // The first layout, when the window is first shown at its stored size:
+    // the browser's height follows the client area (its stored height
+    // reaches far below it), and Info is its frame's width less 100 twips.
+    void firstLayout()
+    {
+        GameFixture game;
+        Session session(game);
+        Quiz *quiz = session.quiz;
+        QCOMPARE(quiz->size(), Twips::size(14325, 8490));
+        QCOMPARE(quiz->WebBrowser->height(), Twips::toPixels(8490 - 2140));
+        const int browserWidth = 14325 - 5400 - 100;
+        QCOMPARE(quiz->WebBrowser->width(), Twips::toPixels(browserWidth));
+        QCOMPARE(quiz->Info_Frame->width(), Twips::toPixels(browserWidth));
+        QCOMPARE(quiz->Info->width(), Twips::toPixels(Twips::fromPixels(quiz->Info_Frame->width()) - 100));
+
+        quiz->resize(1200, 700);
+        QCOMPARE(quiz->Info->width(), Twips::toPixels(Twips::fromPixels(quiz->Info_Frame->width()) - 100));
+        QVERIFY(quiz->Info->width() > Twips::toPixels(browserWidth));
     }
 
     void saveWritesSeventeenLines()

@@ -95,6 +95,36 @@ class TestLinkButtons : public QObject
     Q_OBJECT
 
 private slots:
+    // Command7 and Command8 open pages only: no progress update follows, so
+    // laststep stays as it was and a locked tab stays locked although the
+    // boxes would change both.
+    void chapterGoButtonsRunNoProgressUpdate_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Command7") << "Command7";
+        QTest::newRow("Command8") << "Command8";
+    }
+
+    void chapterGoButtonsRunNoProgressUpdate()
+    {
+        QFETCH(QString, button);
+        GameFixture game;
+        Quiz *quiz = openQuiz(game);
+        QVERIFY(quiz);
+        answerRight(*quiz, Quiz::boxCount);
+        QVERIFY(!quiz->laststep->isHidden());
+        quiz->SSTab1->setTabLocked(3, true);
+        quiz->PW_answer[0]->setText(QStringLiteral("wrong"));
+        QVERIFY(openTab(*quiz, 2));
+        const qsizetype before = game.engine->navigated.size();
+        QVERIFY(click(buttonNamed(*quiz, button)));
+        QVERIFY(game.engine->navigated.size() > before); // the click did its own work
+        QVERIFY(!quiz->laststep->isHidden());             // an update would hide it
+        quiz->PW_answer[0]->setText(quiz->answerTable[1][0]);
+        QVERIFY(click(buttonNamed(*quiz, button)));
+        QVERIFY(quiz->SSTab1->isTabLocked(3));            // an update would open it
+    }
+
     void goButtons_data()
     {
         QTest::addColumn<QString>("button");
