@@ -48,8 +48,12 @@ PROGRAM = "/usr/games/devuvoz"
 PRIVATE_FOLDER = "/usr/lib/devuvoz"
 YEAR_ANSWERS = ["quillobar", "plumbstone", "wisps", "harbour", "gallimore",
                 "veranda", "kettle", "ribbon", "tapmarble", "atfpsfjuvrtrcztd"]
-# "Check" in the year-answers window, in client pixels.
+# In client pixels: "Check" in the year-answers window; the first quiz
+# question's box and its "Check" (tab control at (0, 72), its frame at
+# (176, 64), box at (32, 72) and button at (32, 104), both 89 x 25).
 MAIN_CHECK = (40 + 97 // 2, 472 + 25 // 2)
+QUIZ_BOX0 = (176 + 32 + 89 // 2, 72 + 64 + 72 + 25 // 2)
+QUIZ_BOX0_CHECK = (176 + 32 + 89 // 2, 72 + 64 + 104 + 25 // 2)
 WINDOW_TIMEOUT = 60
 ENGINE_TIMEOUT = 60
 # Caches that the desktop's package triggers rebuild; they are not the package's.
@@ -204,6 +208,13 @@ class Display:
         out = self.run("xprop", "-id", str(window), "_NET_WM_ICON", check=False)
         return ["Icon (%s x %s)" % size for size in re.findall(r"Icon \((\d+) x (\d+)\):", out)]
 
+    def type_into(self, window, position, text):
+        # No window manager: the window gets the keyboard directly.
+        self.run("xdotool", "windowfocus", "--sync", str(window))
+        self.click(window, position)
+        self.run("xdotool", "key", "ctrl+a")
+        self.run("xdotool", "type", "--delay", "20", "--", text)
+
     def click(self, window, position):
         self.run("xdotool", "mousemove", "--window", str(window), str(position[0]), str(position[1]))
         self.run("xdotool", "click", "1")
@@ -340,6 +351,12 @@ def quiz_and_sandbox(player, display, artifacts, program_files, libraries):
         wait_for("the year-answers window to hide", lambda: not display.windows("Zodazerurev"), 30, game.alive)
         wait_for("Answers.txt in the data folder",
                  lambda: os.path.isfile(os.path.join(player.data, "Answers.txt")), 20, game.alive)
+        # A right answer opens its page in the browser pane, drawn by a
+        # sandboxed renderer; the screenshot shows it (without a network, as
+        # the browser's own error page).
+        display.type_into(quiz, QUIZ_BOX0, "1862")
+        display.click(quiz, QUIZ_BOX0_CHECK)
+
         # By now every plugin is loaded, each from the package's private folder.
         expected = {os.path.join(PRIVATE_FOLDER, name) for name in libraries}
         try:
@@ -365,6 +382,7 @@ def quiz_and_sandbox(player, display, artifacts, program_files, libraries):
                  lambda: all("Seccomp:\t2" in (read(f"/proc/{p}/status") or "") for p in renderers()), 15,
                  game.alive)
         engine = game.engine_processes()
+        time.sleep(1)  # the page is drawn a moment after its renderer confines itself
         display.screenshot("quiz.png")
         game_userns = os.readlink(f"/proc/{game.pid}/ns/user")
         for pid, argv in sorted(engine.items()):
