@@ -7,6 +7,13 @@ back with "Main" (saving on "Save answers?"), closes the year-answers window
 (declining the last "Save answers?") and compares both answer files byte for
 byte with what the player typed.
 
+Then it comes back as a player whose saved quiz answers have opened the
+"Looking for soldiers" tab: the game starts again in the same folder, the
+year answers open the quiz, and that tab's "Go" shows the riddle site's
+"traffic" page in the browser pane, served by the game itself on port 1910
+(checked on the game's listening socket, in the server's answer and in the
+pane's picture, which must be the site's and not the browser's error page).
+
 There is no window manager: windows get the keyboard through XSetInputFocus
 (xdotool windowfocus), and the window is closed with a WM_DELETE_WINDOW
 message sent through Xlib, which is what a window manager's close button
@@ -18,6 +25,7 @@ Python standard library only; needs Xvfb, xdotool and ImageMagick's import.
 
 import argparse
 import ctypes
+import http.client
 import ctypes.util
 import os
 import shutil
@@ -36,6 +44,23 @@ QUIZ_MAIN_PICTURE = (8 + 45 // 2, 16 + 19 // 2)
 # (32, 72) and PW_check at (32, 104) inside the frame, both 89 x 25.
 QUIZ_BOX0 = (0 + 176 + 32 + 89 // 2, 72 + 64 + 72 + 25 // 2)
 QUIZ_BOX0_CHECK = (0 + 176 + 32 + 89 // 2, 72 + 64 + 104 + 25 // 2)
+# Tab 3, "Looking for soldiers": the fourth of five tabs in the first row of
+# the 353 pixel wide tab control, 26 pixels high.
+QUIZ_SOLDIERS_TAB = ((3 * 353 // 5 + 4 * 353 // 5) // 2, 72 + 26 // 2)
+# Its "Go" (Command15), 25 x 17 at (8, 16) in the page's frame at (0, 56).
+QUIZ_SOLDIERS_GO = (0 + 8 + 25 // 2, 72 + 56 + 16 + 17 // 2)
+
+# A returning player's saved quiz answers: the first fourteen boxes right, in
+# the forms the progress count knows, enough to open the "Looking for
+# soldiers" tab.
+RETURNING_QUIZ_ANSWERS = ["1862", "1873", "Marrowbone", "plums", "gallimore", "meadows", "blue caps",
+                          "lark", "pebble", "copper bell", "waxed", "sleeting", "breezy", "walrus is wet",
+                          "", "", ""]
+SITE_PORT = 1910
+TRAFFIC_PATH = "/vb/Devuvoz/traffic.htm"
+TRAFFIC_TITLE = "<title>Looking for soldiers"
+# The riddle pages' paper colour (site.css); the browser's error page has none.
+SITE_PAPER = "#f5eddb"
 
 COMMAND_TIMEOUT = 20   # one xdotool / import call
 WINDOW_TIMEOUT = 90    # a window to appear or go (the quiz starts the browser engine)
@@ -135,7 +160,7 @@ class Session:
     def copy_program(self):
         self.program_dir = os.path.join(self.work, "game")
         os.mkdir(self.program_dir)
-        for name in ("devuvoz", "libdevuvoz_game.so", "libdevuvoz_webengine.so"):
+        for name in ("devuvoz", "libdevuvoz_game.so", "libdevuvoz_webengine.so", "libdevuvoz_site.so"):
             source = os.path.join(self.bin_dir, name)
             if not os.path.isfile(source):
                 raise Failure(f"{source} is missing: build the devuvoz target first")
@@ -184,10 +209,33 @@ class Session:
         print(f"display {self.display}, program in {self.program_dir}")
 
     def start_game(self):
-        self.game_log = open(os.path.join(self.artifacts, "devuvoz.log"), "wb")
+        # Both games of the play write one log, one after the other.
+        if self.game_log:
+            self.game_log.close()
+        self.game_log = open(os.path.join(self.artifacts, "devuvoz.log"), "ab")
         self.game = subprocess.Popen([os.path.join(self.program_dir, "devuvoz")], cwd=self.work, env=self.env,
                                      stdin=subprocess.DEVNULL, stdout=self.game_log, stderr=subprocess.STDOUT,
                                      preexec_fn=die_with_parent)
+
+    def listens_on(self, port):
+        """Whether the game itself holds a listening TCP socket on port."""
+        inodes = set()
+        for fd in os.listdir(f"/proc/{self.game.pid}/fd"):
+            try:
+                target = os.readlink(f"/proc/{self.game.pid}/fd/{fd}")
+            except OSError:
+                continue
+            if target.startswith("socket:["):
+                inodes.add(target[len("socket:["):-1])
+        for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+            with open(table) as rows:
+                next(rows)
+                for row in rows:
+                    fields = row.split()
+                    local_port = int(fields[1].rsplit(":", 1)[1], 16)
+                    if local_port == port and fields[3] == "0A" and fields[9] in inodes:
+                        return True
+        return False
 
     def check_libraries(self):
         # The program in the copy runs with the copied game library.
@@ -297,6 +345,15 @@ class Session:
         self.wait_gone(title, 30)
         print(f'answered "{title}" with {key}; picture {shown}')
 
+    def wait_exit(self, after):
+        """Waits for the game to end well, after what the player did."""
+        try:
+            code = self.game.wait(EXIT_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"devuvoz did not end within {EXIT_TIMEOUT} s after {after}")
+        if code != 0:
+            raise Failure(f"devuvoz ended with exit code {code}")
+
     # -- the play ---------------------------------------------------------
     def play(self):
         self.wait_window("Zodazerurev")
@@ -346,12 +403,7 @@ class Session:
         # window asks once more, and No leaves the file as it is.
         self.xlib.request_close(main)
         self.answer_box("Save?", "n")
-        try:
-            code = self.game.wait(EXIT_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"devuvoz did not end within {EXIT_TIMEOUT} s after its window was closed")
-        if code != 0:
-            raise Failure(f"devuvoz ended with exit code {code}")
+        self.wait_exit("its window was closed")
 
         for name, expected in (("Devuvoz.txt", crlf_lines(YEAR_ANSWERS)),
                                ("Answers.txt", expected_quiz_answers())):
@@ -360,6 +412,58 @@ class Session:
             if actual != expected:
                 raise Failure(f"{name} differs:\n  expected {expected!r}\n  actual   {actual!r}")
             print(f"{name}: {len(actual)} bytes as expected")
+
+    def paper_share(self, path):
+        """The share of the picture's pixels in the riddle pages' paper colour."""
+        share = self.run("convert", path, "-fill", "black", "+opaque", SITE_PAPER,
+                         "-fill", "white", "-opaque", SITE_PAPER, "-format", "%[fx:mean]", "info:")
+        return float(share)
+
+    def play_returning(self):
+        # The first game has ended; the player comes back with more answers saved.
+        with open(os.path.join(self.program_dir, "Answers.txt"), "wb") as f:
+            f.write(crlf_lines(RETURNING_QUIZ_ANSWERS))
+        self.start_game()
+        self.wait_window("Zodazerurev")
+        self.click("Zodazerurev", MAIN_CHECK)
+        self.wait_window("WWI Quiz")
+        self.wait_gone("Zodazerurev", 30)
+        self.focus("WWI Quiz")
+
+        # The game serves its riddle pages itself, once its first window is up.
+        self.wait_for(f"devuvoz to listen on port {SITE_PORT}", lambda: self.listens_on(SITE_PORT), 30)
+        connection = http.client.HTTPConnection("127.0.0.1", SITE_PORT, timeout=COMMAND_TIMEOUT)
+        try:
+            connection.request("GET", TRAFFIC_PATH, headers={"Host": f"devuvoz.localhost:{SITE_PORT}"})
+            answer = connection.getresponse()
+            body = answer.read().decode("utf-8", "replace")
+        finally:
+            connection.close()
+        if answer.status != 200 or TRAFFIC_TITLE not in body:
+            raise Failure(f"the game's server answered {TRAFFIC_PATH} with {answer.status}")
+
+        # The pane first shows the search engine's start page, which cannot
+        # be reached here: a browser error page, not one of ours.
+        before = self.screenshot("WWI Quiz", "quiz-returning.png")
+        if self.paper_share(before) > 0.02:
+            raise Failure("the pane shows a riddle page before any Go was clicked")
+
+        self.click("WWI Quiz", QUIZ_SOLDIERS_TAB)
+        self.click("WWI Quiz", QUIZ_SOLDIERS_GO)
+        shots = []
+
+        def traffic_shown():
+            shots.append(self.screenshot("WWI Quiz", f"traffic-{len(shots)}.png"))
+            return self.paper_share(shots[-1]) > 0.15
+        self.wait_for("the traffic page in the browser pane", traffic_shown, 60)
+        shutil.copy2(shots[-1], os.path.join(self.artifacts, "traffic.png"))
+        print(f"the pane shows the traffic page: {os.path.join(self.artifacts, 'traffic.png')}")
+
+        self.on_window("WWI Quiz", self.xlib.request_close)
+        self.answer_box("Save?", "n")
+        self.wait_exit("the quiz window was closed")
+        if read_bytes(os.path.join(self.program_dir, "Answers.txt")) != crlf_lines(RETURNING_QUIZ_ANSWERS):
+            raise Failure("Answers.txt changed although the player declined to save")
 
     def failure_screenshot(self):
         if not self.display:
@@ -413,6 +517,7 @@ def main():
         session.start_display()
         session.start_game()
         session.play()
+        session.play_returning()
         print(f"end-to-end play passed in {time.monotonic() - session.started:.1f} s")
     except Failure as error:
         print(f"FAILED: {error}", file=sys.stderr)

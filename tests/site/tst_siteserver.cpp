@@ -6,6 +6,7 @@
 #include "site/server/siteanswer.h"
 #include "site/server/sitefiles.h"
 #include "site/server/sitehttpserver.h"
+#include "support/freeport.h"
 #include "support/siteclient.h"
 
 #include <QDirIterator>
@@ -96,16 +97,8 @@ private:
 void TestSiteServer::initTestCase()
 {
     m_server = std::make_unique<HttpSiteServer>();
-    // A port that is free now; another program may take it before the
-    // server does, so a few are tried.
-    for (int attempt = 0; attempt < 10 && !m_server->isListening(); ++attempt) {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        m_port = probe.serverPort();
-        probe.close();
-        m_server->listen(m_port);
-    }
-    QVERIFY2(m_server->isListening(), qPrintable(m_server->errorString()));
+    m_port = listenOnFreePort(*m_server);
+    QVERIFY2(m_port && m_server->isListening(), qPrintable(m_server->errorString()));
 }
 
 std::optional<SiteReply> TestSiteServer::ask(const QByteArray &raw, bool head)
