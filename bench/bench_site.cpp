@@ -5,9 +5,11 @@
 //    same browser, alternately, as a ratio of medians (target at most 1.10);
 //  - what the site's server adds to the game's memory at the first quiz
 //    window: the game's process with the server started against one
-//    without, each in fresh processes, as medians of PSS and RSS in MiB.
-// Needs port 1910 free. Run offscreen:
-//   QT_QPA_PLATFORM=offscreen ./bench_site [--runs N] [--memory-runs N]
+//    without, each in fresh processes, as medians of its private memory,
+//    PSS and RSS in MiB.
+// Needs port 1910 free. Run on a display, as the game (offscreen drawing is
+// slower and weighs on the server, which answers on the same thread):
+//   xvfb-run -a ./bench_site [--runs N] [--memory-runs N]
 #include "quietmessageboxes.h"
 
 #include "main_window/main.h"
@@ -16,6 +18,7 @@
 #include "platform/webbrowser.h"
 #include "quiz_window/answertable.h"
 #include "quiz_window/quiz.h"
+#include "results/resulttexts.h"
 #include "results/showresult.h"
 #include "site/siteservice.h"
 
@@ -186,6 +189,7 @@ int benchmarkGo(int runs)
     QList<qreal> handler;
     QList<qreal> served;
     QList<qreal> file;
+    QList<qreal> goFile;
     for (int round = -2; round < runs; ++round) {
         qreal clickMs = 0;
         const auto viaGo = after(servedIndex, [quiz, &clickMs] {
@@ -197,9 +201,14 @@ int benchmarkGo(int runs)
         const bool wentThere = view->url() == QUrl(servedTraffic);
         const auto viaAddress = after(servedIndex, navigate(servedTraffic));
         const auto viaFile = after(fileIndex, navigate(fileTraffic));
-        if (!viaGo || !wentThere || !viaAddress || !viaFile) {
-            std::fprintf(stderr, "bench_site: a page did not load (Go %s, address %s, file %s)\n",
-                         viaGo && wentThere ? "ok" : "failed", viaAddress ? "ok" : "failed", viaFile ? "ok" : "failed");
+        // The same Go, with its verdict shown, pointed at the file.
+        const auto viaGoToFile = after(fileIndex, [quiz, fileTraffic] {
+            ShowResult(*quiz, ResultTexts::unknown, ResultTexts::unknown, fileTraffic, true);
+        });
+        if (!viaGo || !wentThere || !viaAddress || !viaFile || !viaGoToFile) {
+            std::fprintf(stderr, "bench_site: a page did not load (Go %s, address %s, file %s, Go to the file %s)\n",
+                         viaGo && wentThere ? "ok" : "failed", viaAddress ? "ok" : "failed",
+                         viaFile ? "ok" : "failed", viaGoToFile ? "ok" : "failed");
             return 1;
         }
         if (round >= 0) {
@@ -207,6 +216,7 @@ int benchmarkGo(int runs)
             handler << clickMs;
             served << *viaAddress;
             file << *viaFile;
+            goFile << *viaGoToFile;
         }
     }
     const qreal ratio = median(go) / median(file);
@@ -217,14 +227,18 @@ int benchmarkGo(int runs)
     std::printf("  its address opened, from the server      %7.2f ms   ratio to the file %.3f\n", median(served),
                 median(served) / median(file));
     std::printf("  its file opened                          %7.2f ms\n", median(file));
-    std::printf("  Go against the file: ratio %.3f (%s the target of 1.10)\n", ratio,
+    std::printf("  the same Go pointed at the file          %7.2f ms\n", median(goFile));
+    std::printf("  Go against the file opened: ratio %.3f (%s the target of 1.10)\n", ratio,
                 ratio <= 1.10 ? "within" : "above");
+    const qreal sameGo = median(go) / median(goFile);
+    std::printf("  Go against the same Go to the file: ratio %.3f (%s the target of 1.10)\n", sameGo,
+                sameGo <= 1.10 ? "within" : "above");
     std::fflush(stdout);
     return 0;
 }
 
 // In a fresh process: the game at its first quiz window, with or without
-// its site's server; prints the process's PSS and RSS in kB.
+// its site's server; prints the process's private memory, PSS and RSS in kB.
 int memoryAtFirstQuizWindow(bool withSite)
 {
     std::unique_ptr<SiteService> site;
@@ -255,13 +269,17 @@ int memoryAtFirstQuizWindow(bool withSite)
                 .match(text);
         return match.hasMatch() ? match.captured(1).toLongLong() : -1;
     };
-    std::printf("memory %lld %lld\n", kilobytes("Pss"), kilobytes("Rss"));
+    // Private pages are the process's own; PSS also shares out the libraries
+    // it has in common with the engine's other processes, so it moves with them.
+    std::printf("memory %lld %lld %lld\n", kilobytes("Private_Clean") + kilobytes("Private_Dirty"), kilobytes("Pss"),
+                kilobytes("Rss"));
     std::fflush(stdout);
     return 0;
 }
 
 int benchmarkMemory(int runs)
 {
+    QList<qreal> own[2];
     QList<qreal> pss[2];
     QList<qreal> rss[2];
     for (int run = 0; run < 2 * runs; ++run) {
@@ -278,14 +296,17 @@ int benchmarkMemory(int runs)
         const QStringList figures = QString::fromLatin1(child.readAllStandardOutput())
                                         .section(QStringLiteral("memory "), 1)
                                         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        if (figures.size() < 2) {
+        if (figures.size() < 3) {
             std::fprintf(stderr, "bench_site: a memory run gave no figures\n");
             return 1;
         }
-        pss[withSite] << figures[0].toDouble() / 1024;
-        rss[withSite] << figures[1].toDouble() / 1024;
+        own[withSite] << figures[0].toDouble() / 1024;
+        pss[withSite] << figures[1].toDouble() / 1024;
+        rss[withSite] << figures[2].toDouble() / 1024;
     }
     std::printf("The game's process at the first quiz window, median of %d runs each:\n", runs);
+    std::printf("  own (private) without the site's server %7.1f MiB, with %7.1f MiB: %+.1f MiB\n",
+                median(own[0]), median(own[1]), median(own[1]) - median(own[0]));
     std::printf("  PSS  without the site's server %7.1f MiB, with %7.1f MiB: %+.1f MiB\n", median(pss[0]),
                 median(pss[1]), median(pss[1]) - median(pss[0]));
     std::printf("  RSS  without the site's server %7.1f MiB, with %7.1f MiB: %+.1f MiB\n", median(rss[0]),
