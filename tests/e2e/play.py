@@ -170,7 +170,9 @@ class Session:
         # Xvfb picks a free display itself and writes its number to the pipe.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            # -noreset: the server stays as it is when the first game ends
+            # and its last client goes, so that the second game finds it.
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, preexec_fn=die_with_parent,
             stderr=open(os.path.join(self.artifacts, "xvfb.log"), "wb"))
         os.close(write_end)
