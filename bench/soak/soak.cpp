@@ -27,7 +27,7 @@
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 
 #include <cstdio>
@@ -113,10 +113,27 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // A plain event loop waits, as the game's does: the site's server answers
+    // on this thread, and a wait that sleeps between its turns would hold up
+    // every answer (and so every navigation) by its sleeps.
     QString reached;
+    QString awaited;
     bool loaded = false;
-    QObject::connect(browser, &WebBrowser::NavigateComplete2, [&reached](const QString &url) { reached = url; });
-    QObject::connect(page, &QWebEnginePage::loadFinished, [&loaded](bool) { loaded = true; });
+    QEventLoop waiting;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    const auto arrived = [&] { return reached == awaited && loaded; };
+    QObject::connect(browser, &WebBrowser::NavigateComplete2, [&](const QString &url) {
+        reached = url;
+        if (arrived())
+            waiting.quit();
+    });
+    QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool) {
+        loaded = true;
+        if (arrived())
+            waiting.quit();
+    });
     const auto address = [port](int page) {
         return QStringLiteral("http://127.0.0.1:%1/vb/Devuvoz/%2.htm").arg(port).arg(pages[page % pages.size()]);
     };
@@ -124,9 +141,15 @@ int main(int argc, char *argv[])
     int failures = 0;
     const auto navigate = [&](const std::function<void()> &start, const QString &expected) {
         reached.clear();
+        awaited = expected;
         loaded = false;
         start();
-        if (!QTest::qWaitFor([&] { return reached == expected && loaded; }, navigationTimeout)) {
+        if (!arrived()) {
+            deadline.start(navigationTimeout);
+            waiting.exec();
+            deadline.stop();
+        }
+        if (!arrived()) {
             ++failures;
             std::fprintf(stderr, "bench_soak: %s not reached in time (reached: %s)\n", qPrintable(expected),
                          qPrintable(reached));
